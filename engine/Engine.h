@@ -1,0 +1,127 @@
+#pragma once
+// The frame loop. One call of Frame() is one frame; nothing here blocks, so a
+// desktop loop, a phone's callback or a browser's animation frame can drive it.
+//
+// Order within a frame:
+//   Input hooks; as many fixed steps as the scaled clock owes (FixedUpdate of
+//   every started component, then FixedStep hooks: the physics step and its
+//   contact notifications), bounded after a slow frame; Start of new
+//   components; Update; due DelayMethod continuations; Animate hooks
+//   (animators, events); Layout hooks (UI); Render hooks; end-of-frame
+//   destruction; a requested scene load.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace eng {
+
+class Component;
+class GameObject;
+
+enum class Stage { Input, FixedStep, Animate, Layout, Render, EndOfFrame, SceneLoaded, Count };
+
+struct EngineConfig {
+  /// Seconds of one fixed step.
+  float fixedDeltaTime = 0.02f;
+  /// Longest frame the clock accepts; a slower frame is counted as this long,
+  /// which bounds the number of fixed steps one frame can owe.
+  float maximumDeltaTime = 1.0f / 3.0f;
+  /// Name of the first scene (built by Start()).
+  std::string firstScene;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine of this process (the most recently created one).
+  static Engine& Current();
+  static bool Exists();
+
+  /// Builds the first scene (if configured and registered).
+  void Start();
+  /// Runs one frame that advances the clock by `realSeconds` (before scaling).
+  void Frame(float realSeconds);
+
+  /// Adds a callback run at a stage of every frame (FixedStep: every fixed step).
+  /// Returns an id for RemoveHook. Hooks run in the order they were added.
+  int AddHook(Stage stage, std::function<void()> fn);
+  void RemoveHook(int id);
+
+  const EngineConfig& config() const { return config_; }
+
+  // Used by the object model; game code uses the GameObject/Component API.
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
+  void RequestDestroy(GameObject* obj);
+  void RequestDestroy(Component* c);
+  void AddDelay(Component* owner, float waitTime, std::function<void()> action);
+  void CancelDelays(Component* owner);
+  size_t PendingDelayCount() const;
+
+  Scene& activeScene() { return *active_; }
+  Scene& keptScene() { return *kept_; }
+  void RequestSceneLoad(const std::string& name);
+  void RegisterScene(const std::string& name, SceneManager::Builder builder);
+  bool IsSceneRegistered(const std::string& name) const;
+  void KeepAcrossLoads(GameObject* root);
+  void RegisterTemplate(const std::string& name, std::function<GameObject*(GameObject*)> builder);
+  const std::function<GameObject*(GameObject*)>* FindTemplate(const std::string& name) const;
+
+  // Clock, read through eng::Time.
+  float deltaTime = 0, unscaledDeltaTime = 0;
+  double time = 0, unscaledTime = 0;
+  float timeScale = 1;
+  long frameCount = 0;
+  int targetFrameRate = 60;
+
+ private:
+  void RunHooks(Stage stage);
+  void StartPending();
+  void RunUpdates();
+  void RunFixedUpdates();
+  void RunDelays();
+  void FlushDestroyed();
+  void LoadPendingScene();
+  void DestroyNow(GameObject* obj);
+
+  struct Hook {
+    int id;
+    std::function<void()> fn;
+  };
+  struct Delay {
+    Component* owner;
+    std::shared_ptr<struct LifeToken> token;
+    double due;
+    long order;
+    std::function<void()> action;
+  };
+
+  EngineConfig config_;
+  Engine* previous_ = nullptr;
+  std::vector<Hook> hooks_[static_cast<int>(Stage::Count)];
+  int nextHookId_ = 1;
+  std::vector<Component*> components_;  // registry; null slots are compacted at end of frame
+  bool registryDirty_ = false;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
+  std::vector<Delay> delays_;
+  long delayOrder_ = 0;
+  double fixedAccumulator_ = 0;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> kept_;
+  std::string pendingScene_;
+  std::unordered_map<std::string, SceneManager::Builder> scenes_;
+  std::unordered_map<std::string, std::function<GameObject*(GameObject*)>> templates_;
+};
+
+}  // namespace eng

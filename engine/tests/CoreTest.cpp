@@ -1,0 +1,253 @@
+// The object model and frame loop: order of callbacks, continuations,
+// destruction while iterating, scene loads and the fixed-step clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+struct Recorder : Component {
+  std::string tag;
+  explicit Recorder(std::string t) : tag(std::move(t)) {}
+  void Log(const std::string& what) { g_events->push_back(tag + ":" + what); }
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void Start() override { Log("Start"); }
+  void FixedUpdate() override { Log("Fixed"); }
+  void Update() override { Log("Update"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+};
+
+struct EventsHolder {
+  std::vector<std::string> events;
+  EventsHolder() { g_events = &events; }
+  ~EventsHolder() { g_events = nullptr; }
+};
+
+// The engine is declared after the events so that it is torn down first.
+struct EngineTest : ::testing::Test, EventsHolder {
+  Engine engine;
+  void Frames(int n, float dt = 1.0f / 60) {
+    for (int i = 0; i < n; ++i) engine.Frame(dt);
+  }
+};
+
+TEST_F(EngineTest, CallbacksComeInFrameOrder) {
+  engine.AddHook(Stage::Input, [&] { events.push_back("input"); });
+  engine.AddHook(Stage::FixedStep, [&] { events.push_back("physics"); });
+  engine.AddHook(Stage::Animate, [&] { events.push_back("animate"); });
+  engine.AddHook(Stage::Layout, [&] { events.push_back("layout"); });
+  engine.AddHook(Stage::Render, [&] { events.push_back("render"); });
+  auto* o = GameObject::Create("A");
+  auto* r = o->AddComponent<Recorder>("a");
+  r->DelayMethod(0, [&] { events.push_back("delay"); });
+  engine.Frame(0.02f);
+  std::vector<std::string> want = {"a:Awake", "a:OnEnable", "input", "physics", "a:Start",
+                                   "a:Update", "delay", "animate", "layout", "render"};
+  EXPECT_EQ(events, want) << "first frame: a component starts after the fixed steps of its first frame";
+  events.clear();
+  engine.Frame(0.02f);
+  want = {"input", "a:Fixed", "physics", "a:Update", "animate", "layout", "render"};
+  EXPECT_EQ(events, want);
+}
+
+TEST_F(EngineTest, FixedStepsFollowTheScaledClockAndCatchUpIsBounded) {
+  int steps = 0;
+  engine.AddHook(Stage::FixedStep, [&] { ++steps; });
+  Frames(60, 1.0f / 60);  // one second
+  EXPECT_EQ(steps, 50) << "0.02 s steps over one second of 1/60 frames";
+  steps = 0;
+  Time::SetTimeScale(10);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(steps, 8) << "ten times faster: 1/6 s owed, 8 whole steps";
+  steps = 0;
+  Time::SetTimeScale(1);
+  engine.Frame(5.0f);  // a stalled frame
+  EXPECT_LE(steps, 17) << "a slow frame is clamped, so the catch-up is bounded";
+  EXPECT_GE(steps, 16);
+}
+
+TEST_F(EngineTest, DelayMethodRunsOnceOnScaledTimeAndDiesWithItsOwner) {
+  auto* o = GameObject::Create("A");
+  auto* keeper = o->AddComponent<Recorder>("k");
+  auto* other = GameObject::Create("B")->AddComponent<Recorder>("o");
+  int runs = 0, orphan = 0;
+  keeper->DelayMethod(0.5f, [&] { ++runs; });
+  other->DelayMethod(0.5f, [&] { ++orphan; });
+  Frames(20);  // 0.333 s
+  EXPECT_EQ(runs, 0);
+  GameObject::Destroy(other->gameObject());
+  Frames(20);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(orphan, 0) << "a continuation must die with the component that started it";
+  Frames(60);
+  EXPECT_EQ(runs, 1) << "runs once";
+  Time::SetTimeScale(0);
+  keeper->DelayMethod(0.1f, [&] { ++runs; });
+  Frames(60);
+  EXPECT_EQ(runs, 1) << "a paused clock holds continuations";
+  Time::SetTimeScale(1);
+  Frames(10);
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(EngineTest, ContinuationsRunInDueOrderAndNestedOnesWait) {
+  auto* c = GameObject::Create("A")->AddComponent<Recorder>("a");
+  std::vector<int> order;
+  c->DelayMethod(0.03f, [&] { order.push_back(2); });
+  c->DelayMethod(0.01f, [&] {
+    order.push_back(1);
+    c->DelayMethod(0, [&] { order.push_back(3); });
+  });
+  engine.Frame(0.05f);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  engine.Frame(0.01f);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+struct Killer : Component {
+  Ref<GameObject> victim;
+  bool selfToo = false;
+  void Update() override {
+    if (victim) GameObject::Destroy(victim.get());
+    if (selfToo) GameObject::Destroy(gameObject());
+    // Creating during iteration must be safe as well.
+    GameObject::Create("spawned")->AddComponent<Recorder>("s");
+  }
+};
+
+TEST_F(EngineTest, DestructionDuringIterationIsDeferredAndSafe) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  auto* child = GameObject::Create("Child", b);
+  child->AddComponent<Recorder>("child");
+  auto* k = a->AddComponent<Killer>();
+  k->victim = b;
+  k->selfToo = true;
+  Ref<GameObject> refB = b, refA = a;
+  engine.Frame(1.0f / 60);
+  EXPECT_FALSE(refB) << "destroyed at the end of the frame";
+  EXPECT_FALSE(refA);
+  EXPECT_NE(std::find(events.begin(), events.end(), "child:OnDestroy"), events.end());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "child:Update"), 1)
+      << "destruction requested in a frame still lets the rest of that frame run";
+  EXPECT_NE(GameObject::Find("spawned"), nullptr);
+}
+
+TEST_F(EngineTest, InactiveObjectsDoNotUpdateAndEnableEventsFollowTheHierarchy) {
+  auto* parent = GameObject::Create("P");
+  auto* child = GameObject::Create("C", parent);
+  child->AddComponent<Recorder>("c");
+  engine.Frame(0.01f);
+  events.clear();
+  parent->SetActive(false);
+  engine.Frame(0.01f);
+  EXPECT_EQ(events, (std::vector<std::string>{"c:OnDisable"}));
+  EXPECT_EQ(GameObject::Find("C"), nullptr) << "Find sees only active objects";
+  EXPECT_EQ(parent->FindPath("C"), child) << "paths find inactive children too";
+  events.clear();
+  parent->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"c:OnEnable"}));
+}
+
+TEST_F(EngineTest, SceneLoadsReplaceTheSceneAndKeepSurvivors) {
+  int built = 0;
+  SceneManager::Register("First", [&](Scene&) {
+    ++built;
+    GameObject::Create("FirstObject")->AddComponent<Recorder>("f");
+  });
+  SceneManager::Register("Second", [&](Scene&) { GameObject::Create("SecondObject"); });
+  SceneManager::LoadScene("First");
+  engine.Frame(0.01f);
+  ASSERT_EQ(SceneManager::ActiveScene().name(), "First");
+  auto* keeper = GameObject::Create("Keeper");
+  auto* kr = keeper->AddComponent<Recorder>("keep");
+  SceneManager::DontDestroyOnLoad(keeper);
+  int late = 0;
+  kr->DelayMethod(0.1f, [&] { ++late; });
+  SceneManager::LoadScene("Second");
+  EXPECT_EQ(SceneManager::ActiveScene().name(), "First") << "loads happen at the end of the frame";
+  engine.Frame(0.01f);
+  EXPECT_EQ(SceneManager::ActiveScene().name(), "Second");
+  EXPECT_EQ(GameObject::Find("FirstObject"), nullptr);
+  EXPECT_NE(GameObject::Find("SecondObject"), nullptr);
+  EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+  Frames(10);
+  EXPECT_EQ(late, 1) << "a kept component's continuations survive the load";
+
+  LogCapture log;
+  SceneManager::LoadScene("Nowhere");
+  engine.Frame(0.01f);
+  EXPECT_EQ(SceneManager::ActiveScene().name(), "Second") << "an unknown scene leaves the current one";
+  EXPECT_EQ(log.Count("Nowhere"), 1);
+}
+
+TEST_F(EngineTest, ReparentingKeepsWorldPlacementAndRefusesCycles) {
+  auto* a = GameObject::Create("A");
+  a->transform().localPosition = {2, 3, 0};
+  a->transform().localScale = {2, 2, 1};
+  auto* b = GameObject::Create("B");
+  b->transform().localPosition = {4, 5, 0};
+  b->SetParent(a);
+  EXPECT_NEAR(b->transform().position().x, 4, 1e-5);
+  EXPECT_NEAR(b->transform().localPosition.x, 1, 1e-5);
+  EXPECT_NEAR(b->transform().localScale.x, 0.5f, 1e-5);
+  LogCapture log;
+  a->SetParent(b);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(log.Count("descendant"), 1);
+  EXPECT_EQ(SceneManager::ActiveScene().FindPath("A/B"), b);
+}
+
+TEST_F(EngineTest, TemplatesBuildFreshCopies) {
+  Template::Register("Panel", [](GameObject* parent) {
+    auto* root = GameObject::Create("Panel", parent);
+    GameObject::Create("Button_OK", root);
+    return root;
+  });
+  auto* canvas = GameObject::Create("Canvas");
+  Template t = Template::Get("Panel");
+  auto* one = t.Instantiate(canvas);
+  auto* two = t.Instantiate(canvas);
+  EXPECT_NE(one, two);
+  EXPECT_EQ(canvas->ChildCount(), 2u);
+  EXPECT_NE(one->FindPath("Button_OK"), two->FindPath("Button_OK"));
+  LogCapture log;
+  EXPECT_EQ(Template::Get("Missing").Instantiate(), nullptr);
+  EXPECT_EQ(log.Count("Missing"), 2);
+}
+
+TEST(RandomTest, DrawRules) {
+  Random::Seed(7);
+  bool sawA = false;
+  for (int i = 0; i < 20000; ++i) {
+    int v = Random::Range(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3) << "the upper end of an integer draw is never drawn";
+    float f = Random::Range(1.0f, 2.0f);
+    ASSERT_GE(f, 1.0f);
+    ASSERT_LE(f, 2.0f);
+    sawA |= v == 0;
+  }
+  EXPECT_TRUE(sawA);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  Random::Seed(42);
+  float a = Random::Value();
+  Random::Seed(42);
+  EXPECT_EQ(a, Random::Value()) << "the same seed gives the same draws";
+}
+
+}  // namespace
