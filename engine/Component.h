@@ -41,6 +41,8 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void OnDestroy() {}
+  /// The application went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool paused) {}
 
  private:
   friend class GameObject;

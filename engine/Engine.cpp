@@ -103,6 +103,16 @@ void Engine::Frame(float realSeconds) {
   LoadPendingScene();
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (appPaused_ == paused) return;
+  appPaused_ = paused;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && !c->destroyed_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
 void Engine::RegisterComponent(Component* c) {
   c->registryIndex_ = static_cast<int>(components_.size());
   components_.push_back(c);

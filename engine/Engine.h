@@ -59,6 +59,11 @@ class Engine {
 
   const EngineConfig& config() const { return config_; }
 
+  /// Tells every active component that the application went to the background
+  /// or came back (a phone's pause; the driver's pause/resume steps).
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return appPaused_; }
+
   // Used by the object model; game code uses the GameObject/Component API.
   void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
@@ -107,6 +112,7 @@ class Engine {
   };
 
   EngineConfig config_;
+  bool appPaused_ = false;
   Engine* previous_ = nullptr;
   std::vector<Hook> hooks_[static_cast<int>(Stage::Count)];
   int nextHookId_ = 1;

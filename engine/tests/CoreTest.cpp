@@ -230,6 +230,23 @@ TEST_F(EngineTest, TemplatesBuildFreshCopies) {
   EXPECT_EQ(log.Count("Missing"), 2);
 }
 
+struct PauseWatcher : Component {
+  std::vector<bool> seen;
+  void OnApplicationPause(bool p) override { seen.push_back(p); }
+};
+
+TEST_F(EngineTest, ApplicationPauseReachesActiveComponentsOnce) {
+  auto* w = GameObject::Create("W")->AddComponent<PauseWatcher>();
+  auto* off = GameObject::Create("Off");
+  auto* hidden = off->AddComponent<PauseWatcher>();
+  off->SetActive(false);
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(hidden->seen.empty());
+}
+
 TEST(RandomTest, DrawRules) {
   Random::Seed(7);
   bool sawA = false;

@@ -1,0 +1,33 @@
+#pragma once
+// Automation scripts: one step per line, '#' comments, blank lines ignored.
+// Coordinates are fractions of the window (x right, y down); times are
+// seconds of game time.
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class StepKind {
+  Wait, Tap, Press, Move, Release, Drag, Click, Hold, TapPoint, TapUntilClick, TapUntilLog,
+  UntilLog, Screenshot, Dump, TapObject, DragObject, Pause, Resume, Quit
+};
+
+struct Step {
+  StepKind kind = StepKind::Wait;
+  int line = 0;          // 1-based line number in the script
+  std::string source;    // the line as written (trimmed), for messages
+  std::string text;      // NAME, TEXT or FILE
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  float seconds = 0;     // wait/drag/hold duration
+  float timeout = 30;    // for the waiting steps
+};
+
+/// Parses a script. On the first bad line writes "line N: ..." to `err` and returns false.
+bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err);
+
+/// Default timeout of waiting steps, seconds of game time.
+constexpr float kDefaultStepTimeout = 30;
+
+}  // namespace eng

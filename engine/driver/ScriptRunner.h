@@ -1,0 +1,83 @@
+#pragma once
+// Runs an automation script one frame at a time. The runner does no waiting
+// of its own: Tick() is called once per frame (before input is sampled), does
+// the work that frame needs and returns. Everything it touches in the game
+// goes through DriverHost, so the runner knows no game.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/driver/Script.h"
+
+namespace eng {
+
+class DriverHost {
+ public:
+  virtual ~DriverHost() = default;
+  // Pointer input in window fractions, delivered through the normal input path.
+  virtual void PointerDown(float fx, float fy) = 0;
+  virtual void PointerMove(float fx, float fy) = 0;
+  virtual void PointerUp() = 0;
+
+  struct ButtonQuery {
+    bool found = false;       // an active button object of that name exists
+    bool clickable = false;   // active, interactable, visible and not covered
+    float fx = 0, fy = 0;     // its centre, window fractions
+    bool needsScroll = false; // inside a scroll view but outside its visible area
+    float dragFromX = 0, dragFromY = 0, dragToX = 0, dragToY = 0;  // a drag that scrolls toward it
+  };
+  virtual ButtonQuery QueryButton(const std::string& name) = 0;
+  /// An active scene object of that name on screen: its screen point in window fractions.
+  virtual bool QueryObject(const std::string& name, float& fx, float& fy) = 0;
+  virtual bool Screenshot(const std::string& path) = 0;
+  virtual bool Dump(const std::string& path) = 0;
+  virtual void SetApplicationPaused(bool paused) = 0;
+  /// Seconds of game time elapsed (the runner's clock).
+  virtual double Now() = 0;
+};
+
+class ScriptRunner {
+ public:
+  ScriptRunner(std::vector<Step> steps, DriverHost& host);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  /// Does this frame's work. Returns the exit status once the script is over
+  /// (0 at its end or `quit`, 3 when a step failed), nothing while it runs.
+  std::optional<int> Tick();
+  /// The failure message of a failed step (names the line and the step).
+  const std::string& error() const { return error_; }
+
+ private:
+  enum class Phase { Begin, Working };
+  bool Fail(const std::string& why);
+  bool FindLog(const std::string& text);
+  void Advance();
+  bool TapFrames();  // runs a down/up tap over two frames; true when done
+  bool DragFrames(float x1, float y1, float x2, float y2, float seconds);
+
+  std::vector<Step> steps_;
+  DriverHost& host_;
+  size_t index_ = 0;
+  Phase phase_ = Phase::Begin;
+  double stepStart_ = 0;
+  double lastTap_ = -1;
+  int tapFrame_ = 0;
+  bool tapping_ = false;
+  float tapX_ = 0, tapY_ = 0;
+  float tapPointX_ = 0.5f, tapPointY_ = 0.35f;
+  // drag state
+  bool dragging_ = false;
+  double dragStart_ = 0;
+  int subPhase_ = 0;
+  float targetX_ = 0, targetY_ = 0;
+  int scrolls_ = 0;
+  // log lines since the script started and the match cursor
+  std::vector<std::string> lines_;
+  size_t logCursor_ = 0;
+  int listener_ = 0;
+  std::string error_;
+};
+
+}  // namespace eng

@@ -1,0 +1,164 @@
+// Command line, script parsing and the script runner against a fake host.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/driver/Options.h"
+#include "engine/driver/Script.h"
+#include "engine/driver/ScriptRunner.h"
+
+using namespace eng;
+
+namespace {
+
+bool Parse(std::vector<const char*> args, Options& o) {
+  args.insert(args.begin(), "brainlab");
+  std::ostringstream err;
+  return ParseOptions(static_cast<int>(args.size()), args.data(), o, err);
+}
+
+TEST(OptionsTest, AcceptsEveryOptionAndRejectsBadOnes) {
+  Options o;
+  ASSERT_TRUE(Parse({"--headless", "--size", "600x1300", "--data-dir", "/tmp/x", "--seed", "9", "--fixed-dt",
+                     "0.05", "--fake-clock", "2026-12-23T10:00:00+09:00", "--script", "-", "--log", "l.txt",
+                     "--quit-after", "3"},
+                    o));
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.width, 600);
+  EXPECT_EQ(o.height, 1300);
+  EXPECT_EQ(*o.seed, 9u);
+  EXPECT_FLOAT_EQ(*o.FrameTime(), 0.05f);
+  EXPECT_EQ(o.scriptPath, "-");
+  EXPECT_FLOAT_EQ(*o.quitAfter, 3);
+  Options h;
+  ASSERT_TRUE(Parse({"--headless"}, h));
+  EXPECT_FLOAT_EQ(*h.FrameTime(), 1.0f / 60) << "headless defaults to 1/60";
+
+  const std::vector<std::vector<const char*>> bad = {
+      {"--nope"}, {"--size", "720"}, {"--size", "0x10"}, {"--size"}, {"--seed", "x"},
+      {"--fixed-dt", "-1"}, {"--quit-after", "abc"}, {"stray"}};
+  for (auto& b : bad) {
+    Options x;
+    EXPECT_FALSE(Parse(b, x)) << b[0];
+  }
+}
+
+std::vector<Step> ParseOk(const std::string& text) {
+  std::istringstream in(text);
+  std::ostringstream err;
+  std::vector<Step> steps;
+  EXPECT_TRUE(ParseScript(in, steps, err)) << err.str();
+  return steps;
+}
+
+TEST(ScriptTest, ParsesStepsCommentsAndTimeouts) {
+  auto steps = ParseOk(
+      "# a comment\n\nwait 1.5\ntap 0.5 0.5  # trailing comment\nclick Button_Talk 5\n"
+      "until-log Scene loaded: MainScene 12\ndrag 0.1 0.2 0.3 0.4 1\nscreenshot out/a b.png\nquit\n");
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[0].line, 3);
+  EXPECT_FLOAT_EQ(steps[0].seconds, 1.5f);
+  EXPECT_EQ(steps[2].text, "Button_Talk");
+  EXPECT_FLOAT_EQ(steps[2].timeout, 5);
+  EXPECT_EQ(steps[3].text, "Scene loaded: MainScene");
+  EXPECT_FLOAT_EQ(steps[3].timeout, 12);
+  EXPECT_EQ(steps[5].text, "out/a b.png");
+  EXPECT_FLOAT_EQ(ParseOk("click X\n")[0].timeout, kDefaultStepTimeout);
+}
+
+TEST(ScriptTest, BadLinesNameTheirLineNumber) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"wait 1\nfly 0.5\n", 2}, {"tap 0.5\n", 1}, {"\n\ntap 2 0.5\n", 3}, {"wait\n", 1},
+      {"click\n", 1}, {"release now\n", 1}, {"hold B\n", 1}, {"drag 0 0 1 1\n", 1}};
+  for (auto& [text, line] : cases) {
+    std::istringstream in(text);
+    std::ostringstream err;
+    std::vector<Step> steps;
+    EXPECT_FALSE(ParseScript(in, steps, err)) << text;
+    EXPECT_NE(err.str().find("line " + std::to_string(line) + ":"), std::string::npos) << err.str();
+  }
+}
+
+struct FakeHost : DriverHost {
+  double now = 0;
+  std::vector<std::string> events;
+  bool buttonReady = false;
+  bool buttonNeedsScroll = false;
+  void PointerDown(float x, float y) override { events.push_back("down " + std::to_string(int(x * 100)) + " " + std::to_string(int(y * 100))); }
+  void PointerMove(float x, float y) override { events.push_back("move"); }
+  void PointerUp() override { events.push_back("up"); }
+  ButtonQuery QueryButton(const std::string& name) override {
+    ButtonQuery q;
+    q.found = name == "B";
+    q.clickable = q.found && buttonReady && !buttonNeedsScroll;
+    q.needsScroll = q.found && buttonNeedsScroll;
+    q.fx = 0.2f;
+    q.fy = 0.8f;
+    q.dragFromX = 0.5f, q.dragFromY = 0.6f, q.dragToX = 0.5f, q.dragToY = 0.4f;
+    if (q.needsScroll) buttonNeedsScroll = false;  // one drag scrolls it in
+    return q;
+  }
+  bool QueryObject(const std::string& name, float& fx, float& fy) override { return false; }
+  bool Screenshot(const std::string&) override { return true; }
+  bool Dump(const std::string&) override { return true; }
+  void SetApplicationPaused(bool p) override { events.push_back(p ? "pause" : "resume"); }
+  double Now() override { return now; }
+};
+
+int RunScript(ScriptRunner& r, FakeHost& h, int maxFrames = 100000, std::function<void(int)> each = {}) {
+  for (int f = 0; f < maxFrames; ++f) {
+    if (each) each(f);
+    if (auto st = r.Tick()) return *st;
+    h.now += 1.0 / 60;
+  }
+  return -1;
+}
+
+TEST(ScriptRunnerTest, TapsClickAfterScrollingAndWaitsForLogs) {
+  FakeHost h;
+  h.buttonReady = true;
+  h.buttonNeedsScroll = true;
+  ScriptRunner r(ParseOk("tap 0.1 0.1\nclick B\nuntil-log ready\npause\nresume\n"), h);
+  int status = RunScript(r, h, 2000, [&](int f) {
+    if (f == 100) Log::Info("not it");
+    if (f == 120) Log::Info("now ready");
+  });
+  EXPECT_EQ(status, 0) << r.error();
+  ASSERT_GE(h.events.size(), 6u);
+  EXPECT_EQ(h.events[0], "down 10 10");
+  EXPECT_EQ(h.events[1], "up") << "a tap is down in one frame, up in the next";
+  EXPECT_EQ(h.events[2], "down 50 60") << "the scroll drag starts in the view";
+  EXPECT_NE(std::find(h.events.begin(), h.events.end(), "down 20 80"), h.events.end()) << "then the button is tapped";
+  EXPECT_EQ(h.events.back(), "resume");
+}
+
+TEST(ScriptRunnerTest, TimeoutsFailWithLineAndStep) {
+  FakeHost h;
+  ScriptRunner r(ParseOk("wait 0.1\nclick B 1\n"), h);
+  EXPECT_EQ(RunScript(r, h), 3);
+  EXPECT_NE(r.error().find("line 2"), std::string::npos) << r.error();
+  EXPECT_NE(r.error().find("click B 1"), std::string::npos) << r.error();
+  EXPECT_GE(h.now, 1.0);
+}
+
+TEST(ScriptRunnerTest, LogMatchesMoveForwardAndTapUntilLogTapsEveryQuarterSecond) {
+  FakeHost h;
+  ScriptRunner r(ParseOk("until-log hello\nuntil-log hello 0.5\n"), h);
+  Log::Info("hello once");
+  EXPECT_EQ(RunScript(r, h), 3) << "the second wait needs a new line after the first match";
+
+  FakeHost h2;
+  ScriptRunner r2(ParseOk("tap-point 0.3 0.3\ntap-until-log done 5\n"), h2);
+  int status = RunScript(r2, h2, 1000, [&](int f) {
+    if (f == 60) Log::Info("done");
+  });
+  EXPECT_EQ(status, 0);
+  long downs = std::count(h2.events.begin(), h2.events.end(), "down 30 30");
+  EXPECT_GE(downs, 4);
+  EXPECT_LE(downs, 5) << "about one tap per 0.25 s over one second";
+}
+
+}  // namespace
