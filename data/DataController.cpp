@@ -1,0 +1,469 @@
+#include "data/DataController.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/Constants.h"
+#include "data/RecordJson.h"
+#include "data/SaveCipher.h"
+#include "engine/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+std::unique_ptr<DataController>& Holder() {
+  static std::unique_ptr<DataController> holder;
+  return holder;
+}
+
+// A moment never stored reads as this long before now, so that every
+// "long enough since" test of a fresh record passes.
+constexpr int64_t kUnsetMomentAge = 10 * 3600 * platform::kTicksPerSecond;
+
+float AddClamped(float& field, float add, float (*fit)(float)) {
+  field = fit(field + add);
+  return field;
+}
+
+template <typename T>
+bool Contains(const std::vector<T>& list, T value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+DataController& DataController::instance() {
+  std::unique_ptr<DataController>& holder = Holder();
+  if (!holder) ResetInstance(platform::PreferenceStore::Instance());
+  return *holder;
+}
+
+DataController& DataController::ResetInstance(platform::PreferenceStore& store) {
+  std::unique_ptr<DataController>& holder = Holder();
+  holder = std::make_unique<DataController>(store);
+  holder->LoadGameInfo();
+  holder->LoadFixedInfo();
+  return *holder;
+}
+
+DataController::DataController(platform::PreferenceStore& store) : _Store(store) {}
+
+// --- persistence -------------------------------------------------------------
+
+void DataController::KeepDamagedText(const std::string& key, const std::string& text) {
+  const std::string base = key + ".damaged";
+  std::string target = base;
+  for (int n = 2; _Store.HasKey(target); ++n) {
+    if (_Store.GetString(target) == text) return;  // kept already
+    target = base + "-" + std::to_string(n);
+  }
+  _Store.SetString(target, text);
+  eng::Log::Error("DataController: the stored " + key + " cannot be read; kept it as " + target +
+                  " and started " + key + " from its initial values");
+}
+
+void DataController::LoadGameInfo() {
+  if (_GameInfo) return;
+  auto info = std::make_unique<GameInfo>();
+  if (_Store.HasKey(Key_GameInfo)) {
+    const std::string stored = _Store.GetString(Key_GameInfo);
+    const std::optional<std::string> json = DecryptString(stored);
+    if (json && GameInfoFromJson(*json, *info)) {
+      eng::Log::Info("Load GameInfo = " + *json);
+    } else {
+      *info = GameInfo{};
+      KeepDamagedText(Key_GameInfo, stored);
+    }
+  }
+  _GameInfo = std::move(info);
+}
+
+void DataController::LoadFixedInfo() {
+  if (_FixedInfo) return;
+  auto info = std::make_unique<FixedInfo>();
+  if (_Store.HasKey(Key_FixedInfo)) {
+    const std::string stored = _Store.GetString(Key_FixedInfo);
+    const std::optional<std::string> json = DecryptString(stored);
+    if (json && FixedInfoFromJson(*json, *info)) {
+      eng::Log::Info("Load FixedInfo = " + *json);
+    } else {
+      *info = FixedInfo{};
+      KeepDamagedText(Key_FixedInfo, stored);
+    }
+  }
+  _FixedInfo = std::move(info);
+}
+
+void DataController::SaveGameInfo(bool CallSaveNow) {
+  if (!_GameInfo) {
+    eng::Log::Warning("DataController GameInfo is Null!");
+    return;
+  }
+  const std::string json = GameInfoToJson(*_GameInfo);
+  eng::Log::Info("Saved GameInfo = " + json);
+  _Store.SetString(Key_GameInfo, EncryptString(json));
+  if (CallSaveNow) {
+    eng::Log::Info("データが永続化されました");
+    _Store.Save();
+  }
+}
+
+void DataController::SaveFixedInfo(bool CallSaveNow) {
+  if (!_FixedInfo) {
+    eng::Log::Warning("DataController FixedInfo is Null!");
+    return;
+  }
+  const std::string json = FixedInfoToJson(*_FixedInfo);
+  eng::Log::Info("Saved FixedInfo = " + json);
+  _Store.SetString(Key_FixedInfo, EncryptString(json));
+  if (CallSaveNow) {
+    eng::Log::Info("データが永続化されました");
+    _Store.Save();
+  }
+}
+
+void DataController::ResetGameInfo() {
+  eng::Log::Info("GameInfo naver Reset.");
+  GameInfo& g = GI();
+  const GameInfo fresh;
+  g.LastTalkTime = fresh.LastTalkTime;
+  g.Popularity = fresh.Popularity;
+  g.DoorLife = fresh.DoorLife;
+  g.Parts = fresh.Parts;
+  g.Meat = fresh.Meat;
+  g.Love = fresh.Love;
+  g.InjectedParts = fresh.InjectedParts;
+  g.InjectedMeat = fresh.InjectedMeat;
+  g.ListGameFlag.clear();
+  g.ListPresent.clear();
+  g.MurderCount = fresh.MurderCount;
+  g.GameOveredCount = fresh.GameOveredCount;
+  g.ListTalkStock.clear();
+  g.NowGeneratingRegion = fresh.NowGeneratingRegion;
+  g.Head = fresh.Head;
+  g.Body = fresh.Body;
+  g.R_Arm = fresh.R_Arm;
+  g.L_Arm = fresh.L_Arm;
+  g.R_Leg = fresh.R_Leg;
+  g.L_Leg = fresh.L_Leg;
+}
+
+std::string DataController::EncryptString(const std::string& sourceString) const {
+  return SaveCipher::Shared().EncryptString(sourceString);
+}
+
+std::optional<std::string> DataController::DecryptString(const std::string& sourceString) const {
+  return SaveCipher::Shared().DecryptString(sourceString);
+}
+
+nlohmann::json DataController::DumpState() {
+  nlohmann::json marks = {
+      {"GameOvered", _GameOvered},
+      {"FromEndingList", _FromEndingList},
+      {"FromCollectScene", _FromCollectScene},
+      {"NowEndingType", ToInt(_NowEndingType)},
+  };
+  return {{"GameInfo", nlohmann::json::parse(GameInfoToJson(GI()))},
+          {"FixedInfo", nlohmann::json::parse(FixedInfoToJson(FI()))},
+          {"Marks", std::move(marks)}};
+}
+
+GameInfo& DataController::GI() {
+  if (!_GameInfo) LoadGameInfo();
+  return *_GameInfo;
+}
+
+FixedInfo& DataController::FI() {
+  if (!_FixedInfo) LoadFixedInfo();
+  return *_FixedInfo;
+}
+
+// --- values ----------------------------------------------------------------------
+
+float DataController::DoorLife() { return GI().DoorLife; }
+void DataController::SetDoorLife(float value) { GI().DoorLife = Constants::FitULLimit_DoorLife(value); }
+float DataController::AddToDoorLife(float AddValue) {
+  return AddClamped(GI().DoorLife, AddValue, Constants::FitULLimit_DoorLife);
+}
+float DataController::SubtractDoorLife(float value) {
+  return AddClamped(GI().DoorLife, -value, Constants::FitULLimit_DoorLife);
+}
+
+float DataController::Parts() { return GI().Parts; }
+void DataController::SetParts(float value) {
+  GI().Parts = Constants::FitULLimit_Parts(value);
+  eng::Log::Info("Parts = " + FloatToText(GI().Parts));
+}
+
+float DataController::Meat() { return GI().Meat; }
+void DataController::SetMeat(float value) { GI().Meat = value; }
+float DataController::AddToMeat(float AddValue) { return AddClamped(GI().Meat, AddValue, Constants::FitULLimit_Meat); }
+
+float DataController::Love() { return GI().Love; }
+void DataController::SetLove(float value) { GI().Love = value; }
+float DataController::AddToLove(float AddValue) { return AddClamped(GI().Love, AddValue, Constants::FitULLimit_Love); }
+
+float DataController::InjectedParts() { return GI().InjectedParts; }
+void DataController::SetInjectedParts(float value) { GI().InjectedParts = Constants::FitULLimit_InjectedParts(value); }
+float DataController::AddToInjectedParts(float AddValue) {
+  return AddClamped(GI().InjectedParts, AddValue, Constants::FitULLimit_InjectedParts);
+}
+float DataController::InjectedMeat() { return GI().InjectedMeat; }
+void DataController::SetInjectedMeat(float value) { GI().InjectedMeat = Constants::FitULLimit_InjectedMeat(value); }
+float DataController::AddToInjectedMeat(float AddValue) {
+  return AddClamped(GI().InjectedMeat, AddValue, Constants::FitULLimit_InjectedMeat);
+}
+
+float DataController::ThunderPowerLevel() { return GI().ThunderPowerLevel; }
+float DataController::AddToThunderPowerLevel(float AddValue) {
+  return AddClamped(GI().ThunderPowerLevel, AddValue, Constants::FitLimit_ThunderPower);
+}
+float DataController::ThunderChargeSpeed() { return GI().ThunderChargeSpeed; }
+float DataController::AddToThunderChargeSpeed(float AddValue) {
+  return AddClamped(GI().ThunderChargeSpeed, AddValue, Constants::FitLimit_ThunderChargeSpeed);
+}
+float DataController::ThunderMoveSpeed() { return GI().ThunderMoveSpeed; }
+float DataController::AddToThunderMoveSpeed(float AddValue) {
+  return AddClamped(GI().ThunderMoveSpeed, AddValue, Constants::FitLimit_ThunderMoveSpeed);
+}
+
+float DataController::Popularity() { return GI().Popularity; }
+void DataController::SetPopularity(float value) { GI().Popularity = Constants::FitLimit_Popularity(value); }
+float DataController::AddToPopularity(float AddValue) {
+  return AddClamped(GI().Popularity, AddValue, Constants::FitLimit_Popularity);
+}
+
+int32_t DataController::Penance() { return GI().Penance; }
+void DataController::SetPenance(int32_t value) { GI().Penance = value; }
+int32_t DataController::AddToPenance(int32_t AddValue) {
+  GameInfo& g = GI();
+  g.Penance = static_cast<int32_t>(Constants::Fitlimit_Penance(g.Penance + AddValue));
+  return g.Penance;
+}
+
+float DataController::Ibukuro_Speed() { return GI().Ibukuro_Speed; }
+void DataController::SetIbukuro_Speed(float value) { GI().Ibukuro_Speed = Constants::FitLimit_Ibukuro_Speed(value); }
+float DataController::AddToIbukuro_Speed(float AddValue) {
+  return AddClamped(GI().Ibukuro_Speed, AddValue, Constants::FitLimit_Ibukuro_Speed);
+}
+float DataController::Ibukuro_Ratio() { return GI().Ibukuro_Ratio; }
+void DataController::SetIbukuro_Ratio(float value) { GI().Ibukuro_Ratio = Constants::FitLimit_Ibukuro_Ratio(value); }
+float DataController::AddToIbukuro_Ratio(float AddValue) {
+  return AddClamped(GI().Ibukuro_Ratio, AddValue, Constants::FitLimit_Ibukuro_Ratio);
+}
+
+float DataController::Gun_Power() { return GI().Gun_Power; }
+void DataController::SetGun_Power(float value) { GI().Gun_Power = Constants::FitLimit_Gun_Power(value); }
+float DataController::AddToGun_Power(float AddValue) {
+  return AddClamped(GI().Gun_Power, AddValue, Constants::FitLimit_Gun_Power);
+}
+float DataController::Gun_FireRate() { return GI().Gun_FireRate; }
+void DataController::SetGun_FireRate(float value) { GI().Gun_FireRate = Constants::FitLimit_Gun_FireRate(value); }
+float DataController::AddToGun_FireRate(float AddValue) {
+  return AddClamped(GI().Gun_FireRate, AddValue, Constants::FitLimit_Gun_FireRate);
+}
+
+float DataController::Taberu_MoveSpeed() { return GI().Taberu_MoveSpeed; }
+void DataController::SetTaberu_MoveSpeed(float value) {
+  GI().Taberu_MoveSpeed = Constants::FitLimit_Taberu_MoveSpeed(value);
+}
+float DataController::AddToTaberu_MoveSpeed(float AddValue) {
+  return AddClamped(GI().Taberu_MoveSpeed, AddValue, Constants::FitLimit_Taberu_MoveSpeed);
+}
+float DataController::Taberu_DigestionSpeed() { return GI().Taberu_DigestionSpeed; }
+void DataController::SetTaberu_DigestionSpeed(float value) {
+  GI().Taberu_DigestionSpeed = Constants::FitLimit_Taberu_DigestionSpeed(value);
+}
+float DataController::AddToTaberu_DigestionSpeed(float AddValue) {
+  return AddClamped(GI().Taberu_DigestionSpeed, AddValue, Constants::FitLimit_Taberu_DigestionSpeed);
+}
+
+float DataController::Bomb_Power() { return GI().Bomb_Power; }
+void DataController::SetBomb_Power(float value) { GI().Bomb_Power = Constants::FitLimit_Bomb_Power(value); }
+float DataController::AddToBomb_Power(float AddValue) {
+  return AddClamped(GI().Bomb_Power, AddValue, Constants::FitLimit_Bomb_Power);
+}
+float DataController::Bomb_ChargeSpeed() { return GI().Bomb_ChargeSpeed; }
+void DataController::SetBomb_ChargeSpeed(float value) {
+  GI().Bomb_ChargeSpeed = Constants::FitLimit_Bomb_ChargeSpeed(value);
+}
+float DataController::AddToBomb_ChargeTime(float AddValue) {
+  return AddClamped(GI().Bomb_ChargeSpeed, AddValue, Constants::FitLimit_Bomb_ChargeSpeed);
+}
+
+float DataController::Shield_HP() { return GI().Shield_HP; }
+void DataController::SetShield_HP(float value) { GI().Shield_HP = Constants::FitLimit_Shield_HP(value); }
+float DataController::AddtoShield_HP(float AddValue) {
+  GI().Shield_HP += AddValue;
+  return GI().Shield_HP;
+}
+float DataController::Shield_RechargeSpeed() { return GI().Shield_RechargeSpeed; }
+void DataController::SetShield_RechargeSpeed(float value) {
+  GI().Shield_RechargeSpeed = Constants::FitLimit_Shield_RechargeSpeed(value);
+}
+float DataController::AddToShield_RechargeSpeed(float AddValue) {
+  return AddClamped(GI().Shield_RechargeSpeed, AddValue, Constants::FitLimit_Shield_RechargeSpeed);
+}
+float DataController::Shield_AttackPower() { return GI().Shield_AttackPower; }
+void DataController::SetShield_AttackPower(float value) {
+  GI().Shield_AttackPower = Constants::FitLimit_Shield_AttackPower(value);
+}
+float DataController::AddToSShield_AttackPower(float AddValue) {
+  return AddClamped(GI().Shield_AttackPower, AddValue, Constants::FitLimit_Shield_AttackPower);
+}
+
+bool DataController::Upgrade_Gun() { return GI().Upgrade_Gun; }
+void DataController::SetUpgrade_Gun(bool value) { GI().Upgrade_Gun = value; }
+bool DataController::Upgrade_Taberu() { return GI().Upgrade_Taberu; }
+void DataController::SetUpgrade_Taberu(bool value) { GI().Upgrade_Taberu = value; }
+bool DataController::Upgrade_Bomb() { return GI().Upgrade_Bomb; }
+void DataController::SetUpgrade_Bomb(bool value) { GI().Upgrade_Bomb = value; }
+bool DataController::Upgrade_Shield() { return GI().Upgrade_Shield; }
+void DataController::SetUpgrade_Shield(bool value) { GI().Upgrade_Shield = value; }
+bool DataController::Taberu_Predetor() { return GI().Taberu_Predetor; }
+void DataController::SetTaberu_Predetor(bool value) { GI().Taberu_Predetor = value; }
+bool DataController::BossCallForce() { return GI().BossCallForce; }
+void DataController::SetBossCallForce(bool value) { GI().BossCallForce = value; }
+bool DataController::Taberu_OFF() { return GI().Taberu_Off; }
+void DataController::SetTaberu_OFF(bool value) { GI().Taberu_Off = value; }
+bool DataController::Upgrade_Safty() { return GI().Safty; }
+void DataController::SetUpgrade_Safty(bool value) { GI().Safty = value; }
+
+int32_t DataController::MurderCount() { return GI().MurderCount; }
+void DataController::SetMurderCount(int32_t value) { GI().MurderCount = value; }
+int32_t DataController::GameOveredCount() { return GI().GameOveredCount; }
+void DataController::SetGameOveredCount(int32_t value) { GI().GameOveredCount = value; }
+int32_t DataController::LastTalkCount() { return GI().LastTalkCount; }
+void DataController::SetLastTalkCount(int32_t value) { GI().LastTalkCount = value; }
+RegionType DataController::NowGenerationgRegion() { return GI().NowGeneratingRegion; }
+void DataController::SetNowGenerationgRegion(RegionType value) { GI().NowGeneratingRegion = value; }
+std::vector<int32_t>& DataController::ListTalkStock() { return GI().ListTalkStock; }
+void DataController::SetListTalkStock(std::vector<int32_t> value) { GI().ListTalkStock = std::move(value); }
+
+int32_t DataController::Loops() { return FI().Loops; }
+void DataController::SetLoops(int32_t value) { FI().Loops = value; }
+int32_t DataController::TotalMurderCount() { return FI().TotalMurderCount; }
+void DataController::SetTotalMurderCount(int32_t value) { FI().TotalMurderCount = value; }
+
+platform::DateTime DataController::ReadMoment(const std::string& text, const char* what) {
+  const platform::Clock& clock = platform::Clock::Instance();
+  if (!text.empty()) {
+    int64_t binary = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), binary);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+      return clock.AtUtcTicks(platform::UtcTicksFromBinary(binary));
+    }
+    eng::Log::Warning(std::string("DataController: ") + what + " is not a moment; reading it as unset");
+  }
+  return clock.AtUtcTicks(clock.Now().utcTicks - kUnsetMomentAge);
+}
+
+platform::DateTime DataController::LastADTime() { return ReadMoment(GI().LastADTime, "LastADTime"); }
+void DataController::SetLastADTime(const platform::DateTime& value) {
+  GI().LastADTime = std::to_string(platform::ToLocalBinary(value.utcTicks));
+}
+platform::DateTime DataController::LastTalkTime() { return ReadMoment(GI().LastTalkTime, "LastTalkTime"); }
+void DataController::SetLastTalkTime(const platform::DateTime& value) {
+  GI().LastTalkTime = std::to_string(platform::ToLocalBinary(value.utcTicks));
+}
+
+// --- flags, regions, presents, unlocks ---------------------------------------------
+
+void DataController::AddGameFlag(GameFlag Flag) {
+  std::vector<GameFlag>& flags = GI().ListGameFlag;
+  if (!Contains(flags, Flag)) flags.push_back(Flag);
+}
+
+bool DataController::IsFlagIsOn(GameFlag Flag) { return Contains(GI().ListGameFlag, Flag); }
+
+std::vector<GameFlag>& DataController::ListGameFlag() { return GI().ListGameFlag; }
+
+RegionStatus DataController::GetRegionStatus(RegionType RType) {
+  const GameInfo& g = GI();
+  switch (RType) {
+    case RegionType::Body: return g.Body;
+    case RegionType::R_Arm: return g.R_Arm;
+    case RegionType::L_Arm: return g.L_Arm;
+    case RegionType::R_Leg: return g.R_Leg;
+    case RegionType::L_Leg: return g.L_Leg;
+    default: return g.Head;  // the hair (and anything else) shows as the head
+  }
+}
+
+void DataController::SetRegionStatus(RegionType RType, RegionStatus RStatus) {
+  GameInfo& g = GI();
+  switch (RType) {
+    case RegionType::Head: g.Head = RStatus; return;
+    case RegionType::Body: g.Body = RStatus; return;
+    case RegionType::R_Arm: g.R_Arm = RStatus; return;
+    case RegionType::L_Arm: g.L_Arm = RStatus; return;
+    case RegionType::R_Leg: g.R_Leg = RStatus; return;
+    case RegionType::L_Leg: g.L_Leg = RStatus; return;
+    default:
+      eng::Log::Warning("SetRegionStatus Error = " + ToString(RType) + ToString(RStatus));
+      return;
+  }
+}
+
+namespace {
+int CountRegions(DataController& data, RegionStatus wanted) {
+  int count = 0;
+  for (int32_t r = 0; r < ToInt(RegionType::Count); ++r) {
+    const auto region = static_cast<RegionType>(r);
+    if (region != RegionType::Hair && data.GetRegionStatus(region) == wanted) ++count;
+  }
+  return count;
+}
+}  // namespace
+
+int DataController::GetFleshCount() { return CountRegions(*this, RegionStatus::Flesh); }
+int DataController::GetMachineCount() { return CountRegions(*this, RegionStatus::Machine); }
+
+std::vector<PresentType>& DataController::ListPresent() { return GI().ListPresent; }
+
+void DataController::AddPresent(PresentType PType) {
+  std::vector<PresentType>& held = GI().ListPresent;
+  if (!Contains(held, PType)) held.push_back(PType);
+}
+
+void DataController::RemovePresent(PresentType PType) {
+  std::vector<PresentType>& held = GI().ListPresent;
+  const auto it = std::find(held.begin(), held.end(), PType);
+  if (it != held.end()) held.erase(it);
+}
+
+bool DataController::IsEndingUnlocked(EndingType endingType) { return Contains(FI().ListUnlockEnding, endingType); }
+
+void DataController::AddToUnlockedEnding(EndingType endingType) {
+  std::vector<EndingType>& endings = FI().ListUnlockEnding;
+  if (Contains(endings, endingType)) {
+    eng::Log::Info("すでにアンロック済み");
+    return;
+  }
+  endings.push_back(endingType);
+}
+
+bool DataController::IsUnlockedCharactor(CharactorType CType) { return Contains(FI().ListUnlockedCharactor, CType); }
+
+bool DataController::AddToUnlockedCharactor(CharactorType CType) {
+  std::vector<CharactorType>& unlocked = FI().ListUnlockedCharactor;
+  if (Contains(unlocked, CType)) {
+    eng::Log::Info("Charactor is already unlocked. " + ToString(CType));
+    return false;
+  }
+  unlocked.push_back(CType);
+  return true;
+}
+
+bool DataController::IsUnlockedPresent(PresentType PType) { return Contains(FI().ListUnlockPresent, PType); }
+
+int DataController::GetUnlockedPresentCount() { return static_cast<int>(FI().ListUnlockPresent.size()); }
+
+void DataController::AddUnockedPresent(PresentType PType) {
+  std::vector<PresentType>& unlocked = FI().ListUnlockPresent;
+  if (Contains(unlocked, PType)) {
+    eng::Log::Info("Present is already unlocked. " + ToString(PType));
+    return;
+  }
+  unlocked.push_back(PType);
+}

@@ -1,0 +1,303 @@
+#include "data/RecordJson.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "engine/Log.h"
+
+namespace {
+
+// Calls visit(name, field) for every field of the record, in declaration order.
+template <typename Record, typename Visitor>
+void VisitGameInfo(Record& g, Visitor&& visit) {
+  visit("LastADTime", g.LastADTime);
+  visit("LastTalkTime", g.LastTalkTime);
+  visit("LastTalkCount", g.LastTalkCount);
+  visit("DoorLife", g.DoorLife);
+  visit("Parts", g.Parts);
+  visit("Meat", g.Meat);
+  visit("Love", g.Love);
+  visit("InjectedParts", g.InjectedParts);
+  visit("InjectedMeat", g.InjectedMeat);
+  visit("ThunderPowerLevel", g.ThunderPowerLevel);
+  visit("ThunderChargeSpeed", g.ThunderChargeSpeed);
+  visit("ThunderMoveSpeed", g.ThunderMoveSpeed);
+  visit("ListGameFlag", g.ListGameFlag);
+  visit("ListPresent", g.ListPresent);
+  visit("Popularity", g.Popularity);
+  visit("MurderCount", g.MurderCount);
+  visit("Ibukuro_Speed", g.Ibukuro_Speed);
+  visit("Ibukuro_Ratio", g.Ibukuro_Ratio);
+  visit("GameOveredCount", g.GameOveredCount);
+  visit("Penance", g.Penance);
+  visit("ListTalkStock", g.ListTalkStock);
+  visit("NowGeneratingRegion", g.NowGeneratingRegion);
+  visit("Head", g.Head);
+  visit("Body", g.Body);
+  visit("R_Arm", g.R_Arm);
+  visit("L_Arm", g.L_Arm);
+  visit("R_Leg", g.R_Leg);
+  visit("L_Leg", g.L_Leg);
+  visit("Upgrade_Gun", g.Upgrade_Gun);
+  visit("Gun_Power", g.Gun_Power);
+  visit("Gun_FireRate", g.Gun_FireRate);
+  visit("Upgrade_Taberu", g.Upgrade_Taberu);
+  visit("Taberu_MoveSpeed", g.Taberu_MoveSpeed);
+  visit("Taberu_DigestionSpeed", g.Taberu_DigestionSpeed);
+  visit("Taberu_Predetor", g.Taberu_Predetor);
+  visit("BossCallForce", g.BossCallForce);
+  visit("Upgrade_Bomb", g.Upgrade_Bomb);
+  visit("Bomb_Power", g.Bomb_Power);
+  visit("Bomb_ChargeSpeed", g.Bomb_ChargeSpeed);
+  visit("Upgrade_Shield", g.Upgrade_Shield);
+  visit("Shield_HP", g.Shield_HP);
+  visit("Shield_RechargeSpeed", g.Shield_RechargeSpeed);
+  visit("Shield_AttackPower", g.Shield_AttackPower);
+  visit("Safty", g.Safty);
+  visit("Taberu_Off", g.Taberu_Off);
+}
+
+template <typename Record, typename Visitor>
+void VisitFixedInfo(Record& f, Visitor&& visit) {
+  visit("ListUnlockedCharactor", f.ListUnlockedCharactor);
+  visit("ListUnlockPresent", f.ListUnlockPresent);
+  visit("ListUnlockEnding", f.ListUnlockEnding);
+  visit("Loops", f.Loops);
+  visit("TotalMurderCount", f.TotalMurderCount);
+}
+
+// The range a single enumeration field may hold: the generating region may
+// be Count (every region done); the others only their real members.
+template <typename E>
+bool IsStorableField(E value) {
+  if constexpr (std::is_same_v<E, RegionType>) {
+    return ToInt(value) >= 0 && ToInt(value) <= ToInt(RegionType::Count);
+  } else {
+    return IsRealMember(value);
+  }
+}
+
+void AppendFloat(std::string& out, float value) {
+  if (!std::isfinite(value)) value = 0;  // JSON has no infinities; never stored by the game
+  char buf[32];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, result.ptr);
+}
+
+void AppendInt(std::string& out, int32_t value) {
+  char buf[16];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, result.ptr);
+}
+
+void AppendString(std::string& out, const std::string& text) {
+  out += nlohmann::json(text).dump();
+}
+
+struct Writer {
+  std::string& out;
+
+  void Name(const char* name) {
+    if (out.back() != '{') out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+  }
+  void operator()(const char* name, const std::string& v) {
+    Name(name);
+    AppendString(out, v);
+  }
+  void operator()(const char* name, int32_t v) {
+    Name(name);
+    AppendInt(out, v);
+  }
+  void operator()(const char* name, float v) {
+    Name(name);
+    AppendFloat(out, v);
+  }
+  void operator()(const char* name, bool v) {
+    Name(name);
+    out += v ? "true" : "false";
+  }
+  template <typename E>
+    requires std::is_enum_v<E>
+  void operator()(const char* name, E v) {
+    (*this)(name, ToInt(v));
+  }
+  template <typename T>
+  void operator()(const char* name, const std::vector<T>& list) {
+    Name(name);
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i != 0) out += ',';
+      if constexpr (std::is_enum_v<T>) {
+        AppendInt(out, ToInt(list[i]));
+      } else {
+        AppendInt(out, list[i]);
+      }
+    }
+    out += ']';
+  }
+};
+
+// A JSON number that is a whole 32-bit integer.
+bool ReadInt(const nlohmann::json& v, int32_t& out) {
+  if (v.is_number_integer()) {
+    const auto i = v.get<int64_t>();
+    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(i);
+    return true;
+  }
+  if (v.is_number_unsigned()) return false;  // above the int64 range
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (d != std::floor(d) || d < std::numeric_limits<int32_t>::min() ||
+        d > std::numeric_limits<int32_t>::max()) {
+      return false;
+    }
+    out = static_cast<int32_t>(d);
+    return true;
+  }
+  return false;
+}
+
+struct Reader {
+  const nlohmann::json& doc;
+  const char* record;
+
+  void WrongType(const char* name) const {
+    eng::Log::Warning(std::string(record) + ": member " + name +
+                      " has an unexpected value; using its initial value");
+  }
+  const nlohmann::json* Find(const char* name) const {
+    const auto it = doc.find(name);
+    return it == doc.end() || it->is_null() ? nullptr : &*it;
+  }
+
+  void operator()(const char* name, std::string& field) {
+    const nlohmann::json* v = Find(name);
+    if (v == nullptr) return;
+    if (v->is_string()) {
+      field = v->get<std::string>();
+    } else {
+      WrongType(name);
+    }
+  }
+  void operator()(const char* name, int32_t& field) {
+    const nlohmann::json* v = Find(name);
+    if (v == nullptr) return;
+    if (!ReadInt(*v, field)) WrongType(name);
+  }
+  void operator()(const char* name, float& field) {
+    const nlohmann::json* v = Find(name);
+    if (v == nullptr) return;
+    if (v->is_number()) {
+      field = static_cast<float>(v->get<double>());
+    } else {
+      WrongType(name);
+    }
+  }
+  void operator()(const char* name, bool& field) {
+    const nlohmann::json* v = Find(name);
+    if (v == nullptr) return;
+    if (v->is_boolean()) {
+      field = v->get<bool>();
+    } else {
+      WrongType(name);
+    }
+  }
+  template <typename E>
+    requires std::is_enum_v<E>
+  void operator()(const char* name, E& field) {
+    const nlohmann::json* v = Find(name);
+    if (v == nullptr) return;
+    int32_t raw = 0;
+    if (ReadInt(*v, raw) && IsStorableField(static_cast<E>(raw))) {
+      field = static_cast<E>(raw);
+    } else {
+      WrongType(name);
+    }
+  }
+  template <typename T>
+  void operator()(const char* name, std::vector<T>& list) {
+    const nlohmann::json* v = Find(name);
+    if (v == nullptr) return;
+    if (!v->is_array()) {
+      WrongType(name);
+      return;
+    }
+    list.reserve(v->size());
+    for (const nlohmann::json& item : *v) {
+      int32_t raw = 0;
+      const bool isInt = ReadInt(item, raw);
+      if constexpr (std::is_enum_v<T>) {
+        const T value = static_cast<T>(raw);
+        if (!isInt || !IsRealMember(value)) {
+          eng::Log::Warning(std::string(record) + ": dropped " + item.dump() + " from " + name +
+                            " (not a " + name + " value)");
+          continue;
+        }
+        if (std::find(list.begin(), list.end(), value) != list.end()) {
+          eng::Log::Warning(std::string(record) + ": dropped a second " + ToString(value) +
+                            " from " + name);
+          continue;
+        }
+        list.push_back(value);
+      } else {
+        if (!isInt) {
+          eng::Log::Warning(std::string(record) + ": dropped " + item.dump() + " from " + name +
+                            " (not an integer)");
+          continue;
+        }
+        list.push_back(raw);
+      }
+    }
+  }
+};
+
+template <typename Record, typename VisitFn>
+std::string ToJson(const Record& info, VisitFn visitFields) {
+  std::string out;
+  out.reserve(1024);
+  out += '{';
+  visitFields(info, Writer{out});
+  out += '}';
+  return out;
+}
+
+template <typename Record, typename VisitFn>
+bool FromJson(std::string_view text, Record& out, const char* name, VisitFn visitFields) {
+  out = Record{};
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!doc.is_object()) return false;
+  visitFields(out, Reader{doc, name});
+  return true;
+}
+
+}  // namespace
+
+std::string FloatToText(float value) {
+  std::string out;
+  AppendFloat(out, value);
+  return out;
+}
+
+std::string GameInfoToJson(const GameInfo& info) {
+  return ToJson(info, [](const GameInfo& g, Writer w) { VisitGameInfo(g, w); });
+}
+
+std::string FixedInfoToJson(const FixedInfo& info) {
+  return ToJson(info, [](const FixedInfo& f, Writer w) { VisitFixedInfo(f, w); });
+}
+
+bool GameInfoFromJson(std::string_view text, GameInfo& out) {
+  return FromJson(text, out, "GameInfo", [](GameInfo& g, Reader r) { VisitGameInfo(g, r); });
+}
+
+bool FixedInfoFromJson(std::string_view text, FixedInfo& out) {
+  return FromJson(text, out, "FixedInfo", [](FixedInfo& f, Reader r) { VisitFixedInfo(f, r); });
+}
