@@ -1,0 +1,37 @@
+#pragma once
+// The game's sounds: one recipe per clip, named by the stem of its file.
+// Effects are mastered to a -3 dBFS peak; the music and the tank ambience
+// are seamless loops mixed well below the effects.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/sfxgen/Synth.h"
+
+namespace sfx {
+
+enum class ClipKind { Effect, Music, Ambience };
+
+inline constexpr double kEffectPeakDb = -3.0;
+inline constexpr double kMusicRmsDb = -21.0;
+inline constexpr double kMusicPeakDb = -6.0;
+inline constexpr double kAmbienceRmsDb = -32.0;
+inline constexpr double kAmbiencePeakDb = -12.0;
+
+struct ClipInfo {
+  const char* stem;
+  ClipKind kind;
+  Buffer (*recipe)();
+};
+
+/// Every clip, effects first in the order of the sound component's fields.
+const std::vector<ClipInfo>& Catalogue();
+
+/// The clip's recipe, mastered for its kind (levels, DC, edges). Loops keep
+/// their exact length; effects lose their silent tail.
+Buffer RenderClip(const ClipInfo& clip);
+
+/// Looks a clip up by stem; nullptr if there is none.
+const ClipInfo* FindClip(std::string_view stem);
+
+}  // namespace sfx
