@@ -171,16 +171,16 @@ Buffer Bound() {  // a springy "boing"
   return b;
 }
 
-Buffer Digestion() {  // a stomach gurgling: low wet chirps over a wobbling drone
+Buffer Digestion() {  // a stomach gurgling: wet rising chirps over a wobbling drone
   Buffer b;
-  Mix(b, {.wave = Wave::Triangle, .freq = 70, .vibratoDepth = 0.1, .vibratoRate = 5, .attack = 0.08,
-          .sustain = 0.45, .decay = 0.2, .tremoloDepth = 0.6, .tremoloRate = 7, .lowpass = 400, .gain = 0.7},
+  Mix(b, {.wave = Wave::Square, .freq = 80, .vibratoDepth = 0.1, .vibratoRate = 5, .duty = 0.3, .attack = 0.08,
+          .sustain = 0.45, .decay = 0.2, .tremoloDepth = 0.6, .tremoloRate = 7, .lowpass = 600, .gain = 0.4},
       0);
   Rng rng(31);
   double at = 0.02;
   for (int i = 0; i < 11; ++i) {
-    Mix(b, {.wave = Wave::Sine, .freq = rng.Range(90, 220), .slide = rng.Range(2, 4), .attack = 0.004,
-            .sustain = 0.01, .decay = rng.Range(0.03, 0.06), .lowpass = 900, .gain = rng.Range(0.5, 0.9)},
+    Mix(b, {.wave = Wave::Triangle, .freq = rng.Range(180, 450), .slide = rng.Range(2, 4), .attack = 0.004,
+            .sustain = 0.01, .decay = rng.Range(0.03, 0.06), .lowpass = 1200, .gain = rng.Range(0.5, 0.9)},
         at);
     at += rng.Range(0.03, 0.08);
   }
@@ -206,12 +206,13 @@ Buffer Alert() {  // a two-tone siren, three cycles
   return b;
 }
 
-Buffer Landing() {  // a heavy thud
+Buffer Landing() {  // a heavy thud: a falling body tone (with overtones small speakers can play) and dust
   Buffer b;
-  Mix(b, {.wave = Wave::Sine, .freq = 140, .slide = -3, .sustain = 0.02, .decay = 0.18, .decayCurve = 1.5,
-          .punch = 1},
+  Mix(b, {.wave = Wave::Triangle, .freq = 160, .slide = -3, .sustain = 0.02, .decay = 0.18, .decayCurve = 1.5,
+          .punch = 1, .lowpass = 900},
       0);
-  Mix(b, {.wave = Wave::Noise, .freq = 200, .sustain = 0.01, .decay = 0.08, .lowpass = 600, .gain = 0.8, .seed = 41},
+  Mix(b, {.wave = Wave::Noise, .freq = 300, .sustain = 0.01, .decay = 0.08, .lowpass = 1200, .gain = 0.8,
+          .seed = 41},
       0);
   return b;
 }
@@ -413,7 +414,7 @@ Buffer BukuBuku() {  // a burst of bubbles rising in the tank
   for (int i = 0; i < 10; ++i) {
     Voice v = Bubble(rng.Range(300, 700), rng.Range(0.05, 0.09), rng.Range(0.5, 1));
     v.slide = rng.Range(4, 6);
-    Mix(b, v, rng.Range(0, 0.7));
+    Mix(b, v, i == 0 ? 0.0 : rng.Range(0, 0.7));
   }
   return b;
 }
@@ -549,7 +550,7 @@ Buffer RenderClip(const ClipInfo& clip) {
   switch (clip.kind) {
     case ClipKind::Effect:
       DcBlock(b, false);
-      TrimTail(b, Peak(b) * 1e-3f);
+      TrimSilence(b, Peak(b) * 1e-3f);
       FadeEdges(b, 0.001, 0.004);
       NormalizePeak(b, kEffectPeakDb);
       break;

@@ -62,7 +62,7 @@ struct HighPass {
 };
 
 double Envelope(const Voice& v, double t) {
-  if (t < v.attack) return t / v.attack;
+  if (t < v.attack) return (1.0 + v.punch) * t / v.attack;  // rises to where the sustain begins
   t -= v.attack;
   if (t < v.sustain) return 1.0 + v.punch * (1.0 - t / v.sustain);
   t -= v.sustain;
@@ -170,10 +170,13 @@ void FadeEdges(Buffer& b, double fadeIn, double fadeOut) {
   for (std::size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
-void TrimTail(Buffer& b, float threshold) {
+void TrimSilence(Buffer& b, float threshold) {
   std::size_t n = b.size();
   while (n > 1 && std::fabs(b[n - 1]) < threshold) --n;
+  std::size_t first = 0;
+  while (first + 1 < n && std::fabs(b[first]) < threshold) ++first;
   b.resize(std::max<std::size_t>(n, 1));
+  b.erase(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 float Peak(const Buffer& b) {

@@ -37,7 +37,7 @@ struct Voice {
   double repeat = 0;          // seconds; restarts pitch, slide and arpeggio (0 = never)
   double duty = 0.5;          // square duty 0..1
   double dutySweep = 0;       // duty change per second
-  double attack = 0.0;        // envelope, seconds
+  double attack = 0.001;      // envelope, seconds (a millisecond's rise: no onset click)
   double sustain = 0.1;
   double decay = 0.1;
   double decayCurve = 1;      // 1 linear, 2+ faster fall at the start
@@ -86,8 +86,8 @@ void DcBlock(Buffer& b, bool loop);
 /// Short linear fades at both ends (effects end in silence, not a click).
 void FadeEdges(Buffer& b, double fadeIn, double fadeOut);
 
-/// Drops trailing samples below the threshold (keeps at least one sample).
-void TrimTail(Buffer& b, float threshold);
+/// Drops leading and trailing samples below the threshold (keeps at least one sample).
+void TrimSilence(Buffer& b, float threshold);
 
 float Peak(const Buffer& b);
 float Rms(const Buffer& b);

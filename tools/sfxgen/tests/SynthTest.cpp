@@ -38,7 +38,7 @@ TEST(SynthMix, EnvelopeAndNoiseAreDeterministicAndShaped) {
   Mix(c, noise, 0);
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
-  EXPECT_EQ(a.size(), static_cast<std::size_t>(std::ceil(0.1 * kSampleRate)));
+  EXPECT_EQ(a.size(), static_cast<std::size_t>(std::ceil(noise.Length() * kSampleRate)));
   // Loud while sustained, fading through the decay, silent at the end.
   const Buffer sustained(a.begin(), a.begin() + a.size() / 2), lateDecay(a.end() - a.size() / 10, a.end());
   EXPECT_GT(Rms(sustained), 0.4f);
@@ -55,11 +55,11 @@ TEST(SynthMix, LevelHelpers) {
   NormalizeRms(spiky, -10.0, -3.0);  // the RMS target would push the spike past -3 dBFS
   EXPECT_NEAR(ToDb(Peak(spiky)), -3.0, 1e-4);
 
-  Buffer tail = {0.5f, 0.2f, 0.0001f, 0.0f};
-  TrimTail(tail, 0.001f);
-  EXPECT_EQ(tail.size(), 2u);
+  Buffer edges = {0.0f, 0.0002f, 0.5f, 0.0f, 0.2f, 0.0001f, 0.0f};
+  TrimSilence(edges, 0.001f);
+  EXPECT_EQ(edges, (Buffer{0.5f, 0.0f, 0.2f}));
   Buffer silent(5, 0.0f);
-  TrimTail(silent, 0.001f);
+  TrimSilence(silent, 0.001f);
   EXPECT_EQ(silent.size(), 1u);
 
   Buffer dc(kSampleRate, 0.5f);
