@@ -13,10 +13,10 @@ namespace sfx {
 enum class ClipKind { Effect, Music, Ambience };
 
 inline constexpr double kEffectPeakDb = -3.0;
-inline constexpr double kMusicRmsDb = -21.0;
-inline constexpr double kMusicPeakDb = -6.0;
-inline constexpr double kAmbienceRmsDb = -32.0;
-inline constexpr double kAmbiencePeakDb = -12.0;
+inline constexpr double kMusicRmsDb = -24.0;
+inline constexpr double kMusicPeakDb = -8.0;
+inline constexpr double kAmbienceRmsDb = -34.0;
+inline constexpr double kAmbiencePeakDb = -14.0;
 
 struct ClipInfo {
   const char* stem;
