@@ -202,7 +202,10 @@ cmake_config() {
       echo "  add_library($target-static STATIC IMPORTED)"
       echo "  set_target_properties($target-static PROPERTIES"
       echo "    IMPORTED_LOCATION \"\${_bl_prefix}/lib/$lib\""
-      echo "    INTERFACE_INCLUDE_DIRECTORIES \"\${_bl_prefix}/include;\${_bl_prefix}/include/SDL2\")"
+      echo "    INTERFACE_INCLUDE_DIRECTORIES \"\${_bl_prefix}/include;\${_bl_prefix}/include/SDL2\""
+      # Not system headers: emcc puts its own SDL 1 headers on the system path,
+      # and <SDL.h> must find these first.
+      echo "    SYSTEM FALSE)"
       echo "  add_library($target INTERFACE IMPORTED)"
       echo "  set_target_properties($target PROPERTIES INTERFACE_LINK_LIBRARIES $target-static)"
       echo "endif()"
@@ -242,15 +245,17 @@ build_sdl2() {
   mkdir -p "$PREFIX/include/SDL2"
   find "$s/include" -maxdepth 1 -name '*.h' -exec cp {} "$PREFIX/include/SDL2/" \;
   # Browsers only start audio after a gesture; SDL's audio needs these runtime
-  # helpers kept at link time, or it fails once the game opens the device.
+  # helpers kept at link time, or it fails once the game opens the device. They
+  # are named in a file: CMake mangles a "$" in a link option.
   cmake_config SDL2 "$(upstream_version "$v")" "SDL2::SDL2=libSDL2.a" '
 if(NOT TARGET SDL2::SDL2main)
   add_library(SDL2::SDL2main INTERFACE IMPORTED)
 endif()
 set_property(TARGET SDL2::SDL2-static APPEND PROPERTY INTERFACE_LINK_OPTIONS
-  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall")
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_bl_prefix}/lib/cmake/SDL2/library-functions.txt")
 set(SDL2_INCLUDE_DIRS "${_bl_prefix}/include/SDL2")
 set(SDL2_LIBRARIES SDL2::SDL2)'
+  printf '%s\n' '$autoResumeAudioContext' '$dynCall' >"$PREFIX/lib/cmake/SDL2/library-functions.txt"
 }
 
 # PNG and JPEG through the bundled stb_image, SVG through the bundled nanosvg.
@@ -374,7 +379,12 @@ library_key() {
     echo "$name $version"
     dpkg-query -W -f='${Version}\n' emscripten
     echo "$DEP_CFLAGS"
-    declare -f "$builder" compile_static cmake_config cmake_lib
+    declare -f "$builder"
+    # ... and the helpers it calls.
+    local helper
+    for helper in compile_static cmake_config cmake_lib upstream_version; do
+      declare -f "$builder" | grep -qw "$helper" && declare -f "$helper"
+    done
     for d in ${deps//,/ }; do [ "$d" = - ] || cat "$STAMPS/$d"; done
   } | sha256sum | cut -c1-16
 }

@@ -1,0 +1,86 @@
+// What every browser test of the web build shares: Debian's chromium found on
+// PATH (playwright-core never downloads a browser of its own), the flags it
+// needs headless, phone and desktop contexts, and the page's own numbers.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { startServer } from '../server.mjs';
+
+export function findChromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      const found = execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+      if (found) return found;
+    } catch { /* not this name */ }
+  }
+  throw new Error('no chromium on PATH (apt-get install chromium)');
+}
+
+export function chromiumArgs() {
+  const args = [
+    '--enable-unsafe-swiftshader',               // WebGL on the CPU: no GPU here
+    '--autoplay-policy=no-user-gesture-required', // audio may start in a test
+    '--disable-background-timer-throttling',
+  ];
+  // Chromium's sandbox cannot start as root; anyone else keeps it.
+  if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+export async function launch() {
+  return chromium.launch({ executablePath: findChromium(), headless: true, args: chromiumArgs() });
+}
+
+// A phone held upright: touch, no mouse, a device pixel ratio of 2.
+export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const DESKTOP = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+
+/** Serves the build folder DIR (which holds index.html) for the length of a test. */
+export async function serve(dir) {
+  if (!dir || !fs.existsSync(path.join(dir, 'index.html'))) {
+    throw new Error(`no index.html in ${dir}: build with tools/web/serve.sh --build-only first`);
+  }
+  return startServer(dir, 0);
+}
+
+/** Collects the page's console and errors, for messages when a check fails. */
+export function watchConsole(page) {
+  const lines = [];
+  page.on('console', (m) => lines.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => lines.push(`pageerror: ${e.message}`));
+  return lines;
+}
+
+/** Waits for the page's first rendered frame; returns its time since navigation (ms). */
+export async function firstFrame(page, timeout = 30000) {
+  await page.waitForFunction(() => window.brainlabPage && window.brainlabPage.firstFrameMs !== null,
+    null, { timeout });
+  return page.evaluate(() => window.brainlabPage.firstFrameMs);
+}
+
+/** Where screenshots go: $BRAINLAB_WEB_SHOTS or build-web/browser-test. */
+export function shotPath(name) {
+  const here = path.dirname(new URL(import.meta.url).pathname);
+  const dir = process.env.BRAINLAB_WEB_SHOTS || path.resolve(here, '../../../build-web/browser-test');
+  fs.mkdirSync(dir, { recursive: true });
+  return path.join(dir, name);
+}
+
+/**
+ * Runs FN(page) in a fresh browser context of OPTIONS (PHONE, DESKTOP...) and
+ * closes it after; a failure carries the page's console with it.
+ */
+export async function withPage(browser, options, fn) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const log = watchConsole(page);
+  try {
+    return await fn(page);
+  } catch (e) {
+    e.message += `\npage console:\n${log.join('\n')}`;
+    throw e;
+  } finally {
+    await context.close();
+  }
+}
