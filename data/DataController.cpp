@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "data/Constants.h"
 #include "data/RecordJson.h"
@@ -237,7 +238,10 @@ int32_t DataController::Penance() { return GI().Penance; }
 void DataController::SetPenance(int32_t value) { GI().Penance = value; }
 int32_t DataController::AddToPenance(int32_t AddValue) {
   GameInfo& g = GI();
-  g.Penance = static_cast<int32_t>(Constants::Fitlimit_Penance(g.Penance + AddValue));
+  // Summed wide so that no argument can overflow before the clamp.
+  const int64_t sum = std::clamp<int64_t>(int64_t{g.Penance} + AddValue, std::numeric_limits<int32_t>::min(),
+                                          std::numeric_limits<int32_t>::max());
+  g.Penance = static_cast<int32_t>(Constants::Fitlimit_Penance(static_cast<int32_t>(sum)));
   return g.Penance;
 }
 

@@ -195,8 +195,9 @@ struct Reader {
   void operator()(const char* name, float& field) {
     const nlohmann::json* v = Find(name);
     if (v == nullptr) return;
-    if (v->is_number()) {
-      field = static_cast<float>(v->get<double>());
+    const double d = v->is_number() ? v->get<double>() : 0;
+    if (v->is_number() && std::fabs(d) <= std::numeric_limits<float>::max()) {
+      field = static_cast<float>(d);
     } else {
       WrongType(name);
     }

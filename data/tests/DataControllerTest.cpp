@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "data/tests/DataTestFixture.h"
 #include "engine/Log.h"
@@ -110,6 +111,12 @@ TEST_F(DataFixture, WritesAndAddsClampExactlyWhereTheyShould) {
       {"AddToPenance(5) from 0", [](DataController& d) { return static_cast<float>(d.AddToPenance(5)); }, 5},
       {"AddToPenance(0) from 0", [](DataController& d) { return static_cast<float>(d.AddToPenance(0)); }, 1},
       {"AddToPenance(200)", [](DataController& d) { return static_cast<float>(d.AddToPenance(200)); }, 99},
+      {"AddToPenance of the largest integer",
+       [](DataController& d) {
+         d.SetPenance(50);
+         return static_cast<float>(d.AddToPenance(std::numeric_limits<int32_t>::max()));
+       },
+       99},
       {"SetPenance(500) has no clamp",
        [](DataController& d) { d.SetPenance(500); return static_cast<float>(d.Penance()); }, 500},
       {"SetIbukuro_Speed(0)", [](DataController& d) { d.SetIbukuro_Speed(0); return d.Ibukuro_Speed(); }, 1},

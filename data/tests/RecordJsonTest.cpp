@@ -28,7 +28,7 @@ TEST(RecordJson, OutOfRangeAndMistypedValuesAreDroppedWithAWarning) {
   ASSERT_TRUE(GameInfoFromJson(
       R"({"ListGameFlag":[1,43,-1,9,"x",9,2.5],"ListPresent":[18,17],"NowGeneratingRegion":9,"Head":3,)"
       R"("Body":1,"Love":"lots","MurderCount":4.0,"GameOveredCount":1.5,"ListTalkStock":[2,null,5],)"
-      R"("Upgrade_Gun":1,"DoorLife":null,"Penance":99999999999})",
+      R"("Upgrade_Gun":1,"DoorLife":null,"Penance":99999999999,"Parts":1e300})",
       g));
   EXPECT_EQ(g.ListGameFlag, (std::vector<GameFlag>{GameFlag::Tutrial_CollectScene_End, GameFlag::Gived_Ring}));
   EXPECT_EQ(g.ListPresent, std::vector<PresentType>{PresentType::Pendant}) << "Count is no present";
@@ -42,10 +42,11 @@ TEST(RecordJson, OutOfRangeAndMistypedValuesAreDroppedWithAWarning) {
   EXPECT_FALSE(g.Upgrade_Gun);
   EXPECT_EQ(g.DoorLife, 2000);
   EXPECT_EQ(g.Penance, 0);
+  EXPECT_EQ(g.Parts, 0) << "a number beyond any float";
   // 43, -1, "x", the second 9 and 2.5 from the flags; 18 from the presents;
   // the region, the head, Love, GameOveredCount, null in the talk stock,
-  // Upgrade_Gun and Penance.
-  EXPECT_EQ(log.Count("W "), 13);
+  // Upgrade_Gun, Penance and Parts.
+  EXPECT_EQ(log.Count("W "), 14);
 
   FixedInfo f;
   ASSERT_TRUE(FixedInfoFromJson(R"({"ListUnlockedCharactor":[32,31,0],"ListUnlockEnding":[7,6],"Loops":2})", f));
