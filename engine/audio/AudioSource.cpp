@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -76,6 +77,14 @@ bool AudioSource::isPlaying() const {
   // No device: what would be playing by now.
   if (playingLoop_ || playingClip_->length() <= 0) return true;
   return Now() - startedAt_ < playingClip_->length();
+}
+
+float AudioSource::time() const {
+  if (!playing_ || !playingClip_) return 0;
+  double t = (paused_ ? pausedAt_ : Now()) - startedAt_;
+  float len = playingClip_->length();
+  if (len > 0) t = playingLoop_ ? std::fmod(t, static_cast<double>(len)) : std::min(t, static_cast<double>(len));
+  return static_cast<float>(t);
 }
 
 void AudioSource::OnEnable() {

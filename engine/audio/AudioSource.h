@@ -44,6 +44,8 @@ class AudioSource : public Component {
   /// Whether the clip is playing (not paused, not stopped, not run out).
   bool isPlaying() const;
   bool isPaused() const { return playing_ && paused_; }
+  /// Seconds into the clip (wrapping when it loops); 0 when stopped.
+  float time() const;
   /// One-shots this source has started, and the last one's clip.
   long oneShotCount() const { return oneShots_; }
   AudioClip* lastOneShot() const { return lastOneShot_; }
