@@ -22,4 +22,16 @@ class IAnimatable {
   virtual float GetAnimFill() const { return 1; }
 };
 
+/// What a clip can key on a UI rectangle (anchored position and size delta,
+/// reference pixels): "anchoredPosition" and "sizeDelta" curves. The UI's
+/// rect component implements it; the animator looks it up on the target object.
+class IAnimatableRect {
+ public:
+  virtual ~IAnimatableRect() = default;
+  virtual Vec2 GetAnimAnchoredPosition() const { return {}; }
+  virtual void SetAnimAnchoredPosition(Vec2 p) {}
+  virtual Vec2 GetAnimSizeDelta() const { return {}; }
+  virtual void SetAnimSizeDelta(Vec2 s) {}
+};
+
 }  // namespace eng
