@@ -29,9 +29,11 @@ function(brainlab_web_app target)
     if(IS_DIRECTORY "${host_dir}")
       file(GLOB_RECURSE files CONFIGURE_DEPENDS "${host_dir}/*")
       list(APPEND depends ${files})
-    else()
+    elseif(EXISTS "${host_dir}")
       list(APPEND depends "${host_dir}")
     endif()
+    # A folder made during the build (generated sounds) is not known yet; the
+    # program's dependency on the target that makes it orders the link.
   endforeach()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${depends}")
 endfunction()

@@ -415,7 +415,7 @@ main() {
     rm -f "$STAMPS/$name"
     dir=
     [ "$pkg" = nlohmann-json3 ] || dir=$(fetch_source "$pkg" "$version")
-    log "building $name $version"
+    log "building $name from ${dir:+$(basename "$dir")}${dir:-$pkg $version}"
     local t0=$SECONDS
     "$builder" "$dir" "$version"
     echo "$key" >"$STAMPS/$name"

@@ -45,12 +45,15 @@ else
   options=(-DBRAINLAB_TESTS=OFF -DBRAINLAB_BENCH=OFF)
 fi
 
-# Configure once per prefix; a moved cache means a fresh tree.
-if [ ! -f "$build/build.ninja" ] || ! grep -qxF "BRAINLAB_WEB_PREFIX:PATH=$prefix" "$build/CMakeCache.txt"; then
+# Configure once per prefix; a moved cache means a fresh tree. emcmake's own
+# choice of node runner passes a flag the machine's node refuses, so the
+# runner of build-time programs (the sound generator) is plain node.
+if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.web-prefix" 2>/dev/null)" != "$prefix" ]; then
   rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
   emcmake cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBRAINLAB_WEB_PREFIX:PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DOPENSSL_ROOT_DIR="$prefix" -DOPENSSL_USE_STATIC_LIBS=ON "${options[@]}" >&2
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DOPENSSL_ROOT_DIR="$prefix" -DOPENSSL_USE_STATIC_LIBS=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${options[@]}" >&2
+  echo "$prefix" >"$build/.web-prefix"
 fi
 cmake --build "$build" -- -j"$(nproc)" >&2  # stdout is kept for the folder
 

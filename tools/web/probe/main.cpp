@@ -6,7 +6,7 @@
 //  - an SVG rasterised once by SDL2_image, a Japanese line by SDL2_ttf;
 //  - a Box2D box falling at a fixed step; every tap kicks it;
 //  - a tone through SDL2_mixer after the first tap (browsers start audio on a gesture);
-//  - a counter in a JSON file of SDL's preference folder (IndexedDB underneath)
+//  - a counter in a JSON file of the data folder (IndexedDB underneath)
 //    that the first tap of each visit raises and that must survive a reload;
 //  - PBKDF2-HMAC-SHA1 + AES-256-CBC + Base64 from libcrypto on a fixed text.
 
@@ -22,6 +22,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -144,14 +146,18 @@ std::string EncryptSample() {
   return ok ? Base64(out.data(), n1 + n2) : std::string();
 }
 
+// The data folder sits where the game keeps its own: under $HOME/.local/share,
+// which the page keeps in IndexedDB.
 void LoadStore(Probe& p) {
-  char* dir = SDL_GetPrefPath("brainlab", "probe");
-  if (!dir) {
-    Log(std::string("no preference folder: ") + SDL_GetError());
+  const char* home = std::getenv("HOME");
+  const std::string dir = std::string(home ? home : "") + "/.local/share/brainlab-probe";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    Log("no data folder " + dir + ": " + ec.message());
     return;
   }
-  p.storePath = std::string(dir) + "probe.json";
-  SDL_free(dir);
+  p.storePath = dir + "/probe.json";
   std::ifstream in(p.storePath);
   if (!in) return;
   std::stringstream text;
