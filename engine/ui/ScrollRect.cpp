@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -97,6 +99,7 @@ void ScrollRect::BeginDrag(Vec2 press) {
   dragging_ = true;
   velocity = 0;
   dragStartPointer_ = press;
+  lastPointer_ = press;
   dragStartY_ = content->transform().localPosition.y;
   prevY_ = dragStartY_;
 }
@@ -107,10 +110,16 @@ void ScrollRect::Drag(Vec2 p) {
   // Where the pointer says the content should be, then clamped.
   float wantY = dragStartY_ + (p.y - dragStartPointer_.y) / ct->parentScaleY();
   float dy = (wantY - ct->transform().localPosition.y) * ct->parentScaleY();
+  if (!(p == lastPointer_) && Engine::Exists()) lastMove_ = Time::unscaledTime();
+  lastPointer_ = p;
   MoveContent(dy);
 }
 
-void ScrollRect::EndDrag() { dragging_ = false; }
+void ScrollRect::EndDrag() {
+  dragging_ = false;
+  // A hand that stopped before letting go does not fling.
+  if (Engine::Exists() && Time::unscaledTime() - lastMove_ > 0.05) velocity = 0;
+}
 
 void ScrollRect::Wheel(float steps) {
   RectTransform* ct = content.get();

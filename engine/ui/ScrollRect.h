@@ -57,9 +57,10 @@ class ScrollRect : public UIBehaviour {
   /// Moves the content by a screen offset in y, clamped; returns the part applied.
   float MoveContent(float dy);
   bool dragging_ = false;
-  Vec2 dragStartPointer_;
+  Vec2 dragStartPointer_, lastPointer_;
   float dragStartY_ = 0;
   float prevY_ = 0;
+  double lastMove_ = 0;  // unscaled time of the last drag movement
   float pending_ = -1;  // a normalized position asked for before the content was placed
 };
 

@@ -112,7 +112,9 @@ void BreakLines(std::string_view text, int maxWidth, const std::function<int(cha
       }
       if (i > start && CanBreak(g[i - 1].cp, g[i].cp)) lastBreak = i;
       bool fits = maxWidth <= 0 || IsSpace(g[i].cp) || width + g[i].adv <= maxWidth;
-      if (!fits && i > start) {
+      // With no earlier place to break, a closing mark hangs past the edge
+      // rather than starting the next line.
+      if (!fits && i > start && !(lastBreak <= start && NoBreakBefore(g[i].cp))) {
         size_t at = lastBreak > start ? lastBreak : i;
         emit(start, at);
         start = at;
