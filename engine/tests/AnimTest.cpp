@@ -638,52 +638,35 @@ struct AnimFilesTest : AnimTest {
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 };
 
-// The example of assets/animations/README.md.
-const char* kPanelController = R"({
-  "parameters": [
-    {"name": "Show", "type": "bool", "default": false}
-  ],
-  "entry": "Hidden",
-  "states": [
-    {"name": "Hidden", "clip": "clips/Panel_Hidden.clip.json"},
-    {"name": "Appear", "clip": "clips/Panel_Appear.clip.json"},
-    {"name": "Shown"},
-    {"name": "Disappear", "clip": {
-      "length": 0.25,
-      "curves": [
-        {"property": "localPosition.y", "interp": "easeIn", "keys": [[0, 0], [0.25, -14]]},
-        {"property": "color.a", "keys": [[0, 1], [0.25, 0]]}
-      ],
-      "events": [{"t": 0.25, "cue": "DestroySelf"}]
-    }}
-  ],
-  "transitions": [
-    {"from": "Hidden", "to": "Appear", "conditions": ["Show"]},
-    {"from": "Appear", "to": "Shown", "exitTime": 1},
-    {"from": "Appear", "to": "Disappear", "conditions": ["!Show"]},
-    {"from": "Shown", "to": "Disappear", "conditions": ["!Show"]}
-  ]
-})";
-
-const char* kPanelHidden = R"({
-  "length": 0,
-  "curves": [{"property": "localPosition.y", "keys": [{"t": 0, "v": -14}]},
-             {"property": "color", "keys": [{"t": 0, "v": "#ffffff00"}]}]
-})";
-
-const char* kPanelAppear = R"({
-  "length": 0.3,
-  "curves": [
-    {"property": "localPosition.y", "interp": "easeOut", "keys": [[0, -14], [0.3, 0]]},
-    {"property": "color", "keys": [{"t": 0, "v": [1, 1, 1, 0]}, {"t": 0.3, "v": [1, 1, 1, 1]}]}
-  ],
-  "events": [{"t": 0, "cue": "SE", "string": "MenuMove"}]
-})";
+// The files of the example in assets/animations/README.md: each "```json"
+// block after a line that names a file in backticks.
+std::vector<std::pair<std::string, std::string>> ReadmeExamples() {
+  std::ifstream in(BRAINLAB_SOURCE_DIR "/assets/animations/README.md");
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string line, name, text;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (inside) {
+      if (line == "```") {
+        files.emplace_back(name, text);
+        inside = false;
+      } else {
+        text += line + "\n";
+      }
+    } else if (line == "```json") {
+      inside = true;
+      text.clear();
+    } else if (line.size() > 2 && line[0] == '`' && line.find(".json`") != std::string::npos) {
+      name = line.substr(1, line.find('`', 1) - 1);
+    }
+  }
+  return files;
+}
 
 TEST_F(AnimFilesTest, AControllerFileDrivesAPanelInAndOutAndIsSharedByPath) {
-  Write("Panel.controller.json", kPanelController);
-  Write("clips/Panel_Hidden.clip.json", kPanelHidden);
-  Write("clips/Panel_Appear.clip.json", kPanelAppear);
+  auto examples = ReadmeExamples();
+  ASSERT_EQ(examples.size(), 3u) << "the README shows a controller and two clips";
+  for (auto& [name, text] : examples) Write(name, text);
   LogCapture log;
   auto controller = AnimationLibrary::LoadController("Panel.controller.json");
   EXPECT_EQ(controller, AnimationLibrary::LoadController("Panel.controller.json")) << "loaded once, shared";
@@ -762,6 +745,35 @@ TEST_F(AnimFilesTest, BrokenFilesLogOneErrorNamingTheFileAndYieldNothing) {
   anim->SetController(AnimationLibrary::LoadController("Nowhere.controller.json"));
   engine.Frame(0.1f);
   EXPECT_EQ(anim->currentStateName(), "");
+}
+
+TEST(AnimAssetsTest, EveryShippedControllerAndClipLoadsCleanly) {
+  // Cues and targets are checked by the game's tests, which have the templates;
+  // here every file must parse and every condition name a declared parameter.
+  namespace fs = std::filesystem;
+  Log::SetEchoToStderr(false);
+  const fs::path root = BRAINLAB_ASSET_DIR "/animations";
+  AnimationLibrary::SetRoot(root.string());
+  AnimationLibrary::Clear();
+  std::vector<std::string> problems;
+  LogCapture log;
+  for (auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    const std::string rel = fs::relative(entry.path(), root).generic_string();
+    if (name.ends_with(".controller.json")) {
+      auto c = AnimationLibrary::LoadController(rel);
+      if (c->empty()) problems.push_back(rel + ": empty");
+      for (auto& p : ValidateController(*c, nullptr)) problems.push_back(p);
+    } else if (name.ends_with(".clip.json")) {
+      if (!AnimationLibrary::LoadClip(rel)) problems.push_back(rel + ": not a clip");
+    }
+  }
+  for (auto& l : log.Lines())
+    if (l.rfind("I ", 0) != 0) problems.push_back(l);
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+  AnimationLibrary::SetRoot({});
+  AnimationLibrary::Clear();
+  Log::SetEchoToStderr(true);
 }
 
 }  // namespace
