@@ -43,7 +43,7 @@ test('on a phone: draws, taps as touch, plays the tone, keeps the store over a r
     assert.ok(p.text, 'the Japanese line was rendered with the packaged font');
     assert.ok(p.audioOpen, 'the audio device opened');
     assert.equal(p.cipher, expectedCipher(), 'libcrypto agrees with node on PBKDF2 + AES-256-CBC + Base64');
-    assert.equal(p.loaded, -1, 'a fresh browser profile has no stored count');
+    assert.equal(p.loadedCount, -1, 'a fresh browser profile has no stored record');
     assert.deepEqual([p.windowW, p.windowH], [390, 844], 'the window fills the viewport');
     assert.deepEqual([p.drawableW, p.drawableH], [780, 1688], 'drawn at the device pixel ratio');
     const fallingFrom = p.boxY;
@@ -56,8 +56,9 @@ test('on a phone: draws, taps as touch, plays the tone, keeps the store over a r
     assert.ok(p.toneChannel >= 0, 'the tone started on a channel');
     assert.ok(p.tonePlaying, 'the tone is playing');
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
-    assert.equal(p.saved, 1);
-    await page.waitForFunction(() => window.brainlabPage.syncs >= 1, null, { timeout: 10000 });
+    assert.equal(p.count, 1);
+    assert.equal(p.saves, 1);
+    await page.waitForFunction(() => window.brainlabPage.syncs >= 1 && !window.brainlabPage.syncBusy);
     assert.equal(await page.evaluate(() => window.brainlabPage.lastSyncError), null);
     await page.waitForTimeout(300);  // let the kicked box move for the picture
     await page.screenshot({ path: shotPath('probe-phone.png') });
@@ -65,7 +66,7 @@ test('on a phone: draws, taps as touch, plays the tone, keeps the store over a r
     await page.reload();
     await firstFrame(page);
     await untilProbe(page, () => window.brainlabProbe && window.brainlabProbe.steps > 0);
-    assert.equal((await probe(page)).loaded, 1, 'the count written before the reload is read back');
+    assert.equal((await probe(page)).loadedCount, 1, 'the count written before the reload is read back');
 
     // Turning the phone: the canvas follows and SDL's window with it.
     await page.setViewportSize({ width: 844, height: 390 });
@@ -73,18 +74,36 @@ test('on a phone: draws, taps as touch, plays the tone, keeps the store over a r
     await page.screenshot({ path: shotPath('probe-phone-landscape.png') });
   }));
 
-test('going to the background hands the store to IndexedDB', () =>
+// Browsers run no frames in a hidden page, so the pause must save inside the
+// event. Headless chromium never hides a page, so the test stands in for it.
+const setVisibility = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+  return window.brainlabProbe.pauses;  // read in the same task: no frame ran in between
+}, hidden);
+
+test('going to the background saves at once, silences audio, and the save survives a reload', () =>
   withPage(browser, PHONE, async (page) => {
     await page.goto(site.url);
     await firstFrame(page);
-    await page.waitForFunction(() => window.brainlabPage.storageReady);
-    const before = await page.evaluate(() => window.brainlabPage.syncs);
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await page.waitForFunction((n) => window.brainlabPage.syncs > n, before, { timeout: 10000 });
+    await untilProbe(page, () => window.brainlabProbe && window.brainlabPage.storageReady);
+    const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.equal(await audio(), 'running');
+
+    assert.equal(await setVisibility(page, true), 1, 'saved in the hide event itself');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
     assert.equal(await page.evaluate(() => window.brainlabPage.hiddenCount), 1);
+    await setVisibility(page, false);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+
+    await page.waitForFunction(() => window.brainlabPage.syncs >= 2 && !window.brainlabPage.syncBusy);
+    assert.equal(await page.evaluate(() => window.brainlabPage.lastSyncError), null);
+    await page.reload();
+    await firstFrame(page);
+    await untilProbe(page, () => window.brainlabProbe && window.brainlabProbe.steps > 0);
+    const p = await probe(page);
+    assert.deepEqual([p.loadedCount, p.loadedPauses], [0, 1], 'the pause count came back, no tap count');
   }));
 
 test('on a desktop: a mouse click is a mouse tap', () =>

@@ -6,8 +6,9 @@
 //  - an SVG rasterised once by SDL2_image, a Japanese line by SDL2_ttf;
 //  - a Box2D box falling at a fixed step; every tap kicks it;
 //  - a tone through SDL2_mixer after the first tap (browsers start audio on a gesture);
-//  - a counter in a JSON file of the data folder (IndexedDB underneath)
-//    that the first tap of each visit raises and that must survive a reload;
+//  - a record in a JSON file of the data folder (IndexedDB underneath): a
+//    count the first tap of each visit raises and a count of trips to the
+//    background, saved in the hide event itself; both must survive a reload;
 //  - PBKDF2-HMAC-SHA1 + AES-256-CBC + Base64 from libcrypto on a fixed text.
 
 #include <SDL.h>
@@ -58,9 +59,13 @@ struct Probe {
   int toneChannel = -1;
 
   std::string storePath;
-  int loaded = -1;  // counter found at start; -1 when there was none
-  int saved = -1;   // counter written by this visit
-  bool saveOk = false;
+  // The stored record: taps counts visits that were tapped, pauses counts
+  // trips to the background (saved right in the browser's event).
+  int loadedCount = -1;  // -1: no record at start
+  int loadedPauses = 0;
+  int count = 0;
+  int pauses = 0;
+  int saves = 0;
 
   int taps = 0;
   std::string lastTapKind;
@@ -74,13 +79,14 @@ void Log(const std::string& line) { std::printf("probe: %s\n", line.c_str()); }
 // Hands the probe's state to the page as window.brainlabProbe.
 // clang-format off
 EM_JS(void, probe_publish, (int svg, int text, int audioOpen, int toneChannel, int tonePlaying,
-                            int steps, float boxY, int taps, const char* tapKind, int loaded, int saved,
-                            int saveOk, const char* cipher, int cipherOk,
+                            int steps, float boxY, int taps, const char* tapKind, int loadedCount,
+                            int loadedPauses, int count, int pauses, int saves, const char* cipher, int cipherOk,
                             int windowW, int windowH, int drawableW, int drawableH), {
   window.brainlabProbe = {
     svg: !!svg, text: !!text, audioOpen: !!audioOpen, toneChannel: toneChannel,
     tonePlaying: !!tonePlaying, steps: steps, boxY: boxY, taps: taps,
-    tapKind: UTF8ToString(tapKind), loaded: loaded, saved: saved, saveOk: !!saveOk,
+    tapKind: UTF8ToString(tapKind), loadedCount: loadedCount, loadedPauses: loadedPauses,
+    count: count, pauses: pauses, saves: saves,
     cipher: UTF8ToString(cipher), cipherOk: !!cipherOk,
     windowW: windowW, windowH: windowH, drawableW: drawableW, drawableH: drawableH
   };
@@ -94,7 +100,8 @@ void Publish(const Probe& p) {
   SDL_GetWindowSize(p.window, &winW, &winH);
   const bool playing = p.toneChannel >= 0 && Mix_Playing(p.toneChannel);
   probe_publish(p.svg != nullptr, p.title != nullptr, p.audioOpen, p.toneChannel, playing, p.steps, pos.y,
-                p.taps, p.lastTapKind.c_str(), p.loaded, p.saved, p.saveOk, p.cipherText.c_str(), p.cipherOk,
+                p.taps, p.lastTapKind.c_str(), p.loadedCount, p.loadedPauses, p.count, p.pauses, p.saves,
+                p.cipherText.c_str(), p.cipherOk,
                 winW, winH, drawW, drawH);
 }
 
@@ -163,19 +170,21 @@ void LoadStore(Probe& p) {
   std::stringstream text;
   text << in.rdbuf();
   const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_object() && doc.contains("count") && doc["count"].is_number_integer())
-    p.loaded = doc["count"].get<int>();
-  else
+  if (doc.is_object() && doc.value("count", -1) >= 0) {
+    p.count = p.loadedCount = doc.value("count", 0);
+    p.pauses = p.loadedPauses = doc.value("pauses", 0);
+  } else {
     Log("probe.json unreadable; starting from none");
+  }
 }
 
 // Written beside the file and renamed over it, then handed to IndexedDB.
-void SaveStore(Probe& p, int count) {
+void SaveStore(Probe& p) {
   if (p.storePath.empty()) return;
   const std::string tmp = p.storePath + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
-    out << nlohmann::json{{"count", count}}.dump();
+    out << nlohmann::json{{"count", p.count}, {"pauses", p.pauses}}.dump();
     if (!out.flush()) {
       Log("could not write " + tmp);
       return;
@@ -185,10 +194,9 @@ void SaveStore(Probe& p, int count) {
     Log("could not replace " + p.storePath);
     return;
   }
-  p.saved = count;
-  p.saveOk = true;
+  ++p.saves;
   EM_ASM({ if (Module.syncStorage) Module.syncStorage(); });
-  Log("saved count " + std::to_string(count));
+  Log("saved count " + std::to_string(p.count) + ", pauses " + std::to_string(p.pauses));
 }
 
 void MakeTone(Probe& p) {
@@ -240,10 +248,24 @@ void OnTap(Probe& p, const char* kind) {
       p.toneChannel = Mix_PlayChannel(-1, p.tone, 0);
       if (p.toneChannel < 0) Log(std::string("tone failed: ") + Mix_GetError());
     }
-    SaveStore(p, (p.loaded < 0 ? 0 : p.loaded) + 1);
+    ++p.count;
+    SaveStore(p);
   }
-  SetStatus(p, "タップ " + std::to_string(p.taps) + " 回・保存 " + std::to_string(p.saved));
+  SetStatus(p, "タップ " + std::to_string(p.taps) + " 回・保存 " + std::to_string(p.count));
   Publish(p);
+}
+
+// Sending the page to the background is the application pause. The browser
+// runs no more frames while hidden, so the save happens here, in the event
+// itself: SDL calls event watches as it queues the event.
+int PauseWatch(void* arg, SDL_Event* e) {
+  Probe& p = *static_cast<Probe*>(arg);
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN) {
+    ++p.pauses;
+    SaveStore(p);
+    Publish(p);
+  }
+  return 1;
 }
 
 void DrawBox(Probe& p) {
@@ -348,7 +370,8 @@ int main() {
   LoadStore(p);
   p.cipherText = EncryptSample();
   p.cipherOk = !p.cipherText.empty();
-  Log("started; stored count " + std::to_string(p.loaded));
+  Log("started; stored count " + std::to_string(p.loadedCount));
+  SDL_AddEventWatch(PauseWatch, &p);
   p.lastCounter = SDL_GetPerformanceCounter();
   Publish(p);
   emscripten_set_main_loop_arg(Frame, &p, 0, 1);
