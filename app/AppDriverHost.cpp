@@ -1,0 +1,74 @@
+#include "app/AppDriverHost.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIQuery.h"
+#ifdef BRAINLAB_HAS_DATA
+#include "data/DataController.h"
+#endif
+
+void AppDriverHost::PointerDown(float fx, float fy) { eng::Input::InjectPointerDown(eng::Input::FractionToScreen(fx, fy)); }
+void AppDriverHost::PointerMove(float fx, float fy) { eng::Input::InjectPointerMove(eng::Input::FractionToScreen(fx, fy)); }
+void AppDriverHost::PointerUp() { eng::Input::InjectPointerUp(); }
+
+eng::DriverHost::ButtonQuery AppDriverHost::QueryButton(const std::string& name) {
+  eng::UIButtonState s = eng::UIQuery::FindButton(name);
+  ButtonQuery q;
+  q.found = s.found;
+  q.clickable = s.clickable();
+  q.fx = s.center.x;
+  q.fy = s.center.y;
+  q.needsScroll = s.found && !s.inViewport;
+  q.dragFromX = s.dragFrom.x;
+  q.dragFromY = s.dragFrom.y;
+  q.dragToX = s.dragTo.x;
+  q.dragToY = s.dragTo.y;
+  return q;
+}
+
+bool AppDriverHost::QueryObject(const std::string& name, float& fx, float& fy) {
+  eng::GameObject* obj = eng::GameObject::Find(name);
+  if (!obj || !eng::UIQuery::IsOnScreen(obj)) return false;
+  eng::Vec2 w;
+  if (!eng::UIQuery::WorldToWindow(obj, w)) return false;
+  fx = w.x;
+  fy = w.y;
+  return true;
+}
+
+namespace {
+void MakeParent(const std::string& path) {
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+}
+}  // namespace
+
+bool AppDriverHost::Screenshot(const std::string& path) {
+  MakeParent(path);
+  return display_.Screenshot(path);
+}
+
+bool AppDriverHost::Dump(const std::string& path) {
+#ifdef BRAINLAB_HAS_DATA
+  MakeParent(path);
+  std::ofstream out(path);
+  if (!out) return false;
+  out << DataController::instance().DumpState().dump() << "\n";
+  return static_cast<bool>(out);
+#else
+  (void)path;
+  eng::Log::Error("dump: no game data in this build");
+  return false;
+#endif
+}
+
+void AppDriverHost::SetApplicationPaused(bool paused) { engine_.SetApplicationPaused(paused); }
+
+double AppDriverHost::Now() { return eng::Time::unscaledTime(); }

@@ -1,0 +1,5 @@
+#pragma once
+// A plain start screen, shown only while no game scene is registered.
+namespace StartScreen {
+void Register();
+}
