@@ -107,8 +107,9 @@ void Painter::Sliced(SDL_Texture* tex, int texW, int texH, const float border[4]
   float sx[4] = {0, l, texW - rr, float(texW)};
   float sy[4] = {0, t, texH - b, float(texH)};
   SDL_FRect f = ToSDL(dst);
-  float dx[4] = {f.x, f.x + dl, f.x + f.w - dr, f.x + f.w};
-  float dy[4] = {f.y, f.y + dt, f.y + f.h - db, f.y + f.h};
+  // Whole pixels, so that neighbouring pieces share their edges without a seam.
+  float dx[4] = {std::round(f.x), std::round(f.x + dl), std::round(f.x + f.w - dr), std::round(f.x + f.w)};
+  float dy[4] = {std::round(f.y), std::round(f.y + dt), std::round(f.y + f.h - db), std::round(f.y + f.h)};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       SDL_Rect s{int(std::lround(sx[col])), int(std::lround(sy[row])),

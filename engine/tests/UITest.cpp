@@ -4,9 +4,13 @@
 // line breaking, fills, and the queries the script driver asks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tests/RenderTestScene.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -459,3 +463,93 @@ TEST_F(UITest, ImageFillsHorizontallyVerticallyAndRadially) {
 }
 
 }  // namespace
+
+// A small scene of the game's own art (room, tank, monitor, a panel, a
+// speech bubble, a button, Japanese text) at the two screen shapes. Writes
+// PNGs to $BRAINLAB_SHOT_DIR when set (to look at them), else to a temp folder.
+class UILookTest : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(UILookTest, TestSceneDrawsTheGamesArt) {
+  HitCase hc = GetParam();
+  SceneFixture s(hc.w, hc.h);
+  ASSERT_TRUE(s.opened);
+  Screen::SetSafeArea(hc.safe);
+  LogCapture log;
+  Sprites::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/sprites");
+  SortingLayers::Set({"BackGround", "Default", "Front"});
+  auto* camObj = GameObject::Create("Main Camera");
+  camObj->tag = "MainCamera";
+  camObj->transform().localPosition = {0, 0, -10};
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->orthographicSize = 1.6f;
+  auto put = [](const char* name, Vec2 pos, GameObject* parent = nullptr, const char* layer = "Default", int order = 0) {
+    auto* o = GameObject::Create(name, parent);
+    o->transform().localPosition = {pos.x, pos.y, 0};
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->SetSprite(name);
+    r->SetSortingLayerName(layer);
+    r->sortingOrder = order;
+    return o;
+  };
+  put("Room", {0, 0}, nullptr, "BackGround");
+  put("Tank", {0, 0.9f}, nullptr, "Default", 0);
+  put("Brain", {0, 0.95f}, nullptr, "Default", 1);
+  put("Tank_Front", {0, 0.9f}, nullptr, "Default", 3);
+  auto* monitor = put("Monitor", {-0.05f, -0.45f});
+  put("Face_Smile", {-0.04f, 0.04f}, monitor, "Default", 1);
+
+  GameObject* canvas = s.MakeCanvas();
+  Rect sa = Screen::safeArea();
+  auto* fit = SceneFixture::MakeRect("SafeArea", canvas, {sa.x / hc.w, sa.y / hc.h},
+                                     {(sa.x + sa.w) / hc.w, (sa.y + sa.h) / hc.h}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto text = [](GameObject* parent, const char* str, int size, Text::Anchor a, Color c) {
+    auto* rt = SceneFixture::MakeRect("Text", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, -40});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->SetText(str);
+    t->fontSize = size;
+    t->alignment = a;
+    t->color = c;
+    t->raycastTarget = false;
+    return t;
+  };
+  // The speech bubble at the top.
+  auto* bubble = SceneFixture::MakeRect("Fukidashi", fit->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 230});
+  auto* bimg = bubble->gameObject()->AddComponent<Image>();
+  bimg->SetSprite("Fukidashi");
+  bimg->type = Image::Type::Sliced;
+  text(bubble->gameObject(), "おかえりなさい、あなた。今日もたくさん集めてきてくれたのね！「脳みそ」だけの私だけど、がんばって待ってたよ…。",
+       30, Text::Anchor::UpperLeft, Color::Hex(0x222b45));
+  // A panel with a title and a button at the bottom.
+  auto* panel = SceneFixture::MakeRect("Panel", fit->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-40, 300});
+  auto* pimg = panel->gameObject()->AddComponent<Image>();
+  pimg->SetSprite("Panel");
+  pimg->type = Image::Type::Sliced;
+  auto* title = text(panel->gameObject(), "メインメニュー", 34, Text::Anchor::UpperCenter, Color::Hex(0x39e0d0));
+  title->outlineWidth = 2;
+  auto* b = SceneFixture::MakeButton("Button_Talk", panel->gameObject(), {0, -30}, {300, 100});
+  auto* bImg = b->gameObject()->GetComponent<Image>();
+  bImg->color = {1, 1, 1, 1};
+  bImg->SetSprite("Button");
+  bImg->type = Image::Type::Sliced;
+  text(b->gameObject(), "はなす", 34, Text::Anchor::MiddleCenter, Color::Hex(0xffcf6b));
+  auto* gauge = SceneFixture::MakeImage("Guage", panel->gameObject(), {0, 80}, {500, 24}, Color::Hex(0xf29bb0));
+  gauge->type = Image::Type::Filled;
+  gauge->SetFillAmount(0.6f);
+
+  s.Frames(2);
+  EXPECT_FALSE(log.Contains("E ")) << "every sprite and the font were found";
+  UIButtonState st = UIQuery::FindButton("Button_Talk");
+  EXPECT_TRUE(st.clickable());
+  const char* dirEnv = std::getenv("BRAINLAB_SHOT_DIR");
+  TempDir tmp;
+  std::string dir = dirEnv ? dirEnv : tmp.path.string();
+  std::string path = dir + "/ui_scene_" + std::to_string(hc.w) + "x" + std::to_string(hc.h) + ".png";
+  ASSERT_TRUE(s.display.Screenshot(path));
+  EXPECT_TRUE(std::filesystem::file_size(path) > 1000);
+  Sprites::Clear();
+  SortingLayers::Set({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UILookTest,
+                         ::testing::Values(HitCase{720, 1280, {0, 0, 720, 1280}},
+                                           HitCase{600, 1300, {0, 34, 600, 1206}}));
