@@ -26,10 +26,14 @@ Cache& TheCache() {
   return cache;
 }
 
+// The full path a file is cached under; clip paths inside a controller are
+// made from it, so it must not depend on the root again.
 std::string Resolve(std::string_view path) {
   fs::path p(path);
   if (p.is_relative() && !TheCache().root.empty()) p = fs::path(TheCache().root) / p;
-  return p.lexically_normal().generic_string();
+  std::error_code ec;
+  fs::path full = fs::absolute(p, ec);
+  return (ec ? p : full).lexically_normal().generic_string();
 }
 
 bool ReadFile(const std::string& path, std::string& out) {

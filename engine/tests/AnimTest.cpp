@@ -674,6 +674,19 @@ TEST_F(AnimFilesTest, AControllerFileDrivesAPanelInAndOutAndIsSharedByPath) {
   EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
   EXPECT_EQ(AnimationLibrary::LoadClip("clips/Panel_Appear.clip.json"), controller->layers[0].states[1].clip)
       << "clips are shared by path too";
+  {
+    // A root given relative to the working folder finds the clips as well.
+    const std::filesystem::path rel = "anim_relative_root_" + dir.filename().string();
+    std::filesystem::create_directories(rel);
+    std::filesystem::copy(dir, rel, std::filesystem::copy_options::recursive);
+    AnimationLibrary::Clear();
+    AnimationLibrary::SetRoot(rel.string());
+    auto again = AnimationLibrary::LoadController("Panel.controller.json");
+    std::filesystem::remove_all(rel);
+    ASSERT_FALSE(again->empty());
+    EXPECT_NE(again->layers[0].states[1].clip, nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
+  }
 
   auto* panelObj = GameObject::Create("Panel");
   auto* panel = panelObj->AddComponent<Panel>();
