@@ -28,6 +28,43 @@ bool Offers(const GameObject& obj) {
   return false;
 }
 
+bool TestsTrigger(const AnimatorController& c, const AnimTransition& t) {
+  for (const AnimCondition& cond : t.conditions)
+    if (cond.paramIndex >= 0 && c.parameters[cond.paramIndex].type == AnimParamType::Trigger) return true;
+  return false;
+}
+
+bool Tests(const AnimTransition& t, int paramIndex) {
+  for (const AnimCondition& cond : t.conditions)
+    if (cond.paramIndex == paramIndex) return true;
+  return false;
+}
+
+// An Any State transition on a condition that stays true (no trigger) fires
+// again whenever it is allowed to: every frame if it may re-enter its state,
+// or as soon as its state hands over to another one that nothing holds back.
+void CheckAnyState(const AnimatorController& c, const AnimLayer& layer, const AnimTransition& t,
+                   const std::string& name, std::vector<std::string>& problems) {
+  if (TestsTrigger(c, t)) return;
+  const std::string& target = layer.states[t.to].name;
+  const std::string where = name + ": transition Any State -> " + target;
+  if (t.canTransitionToSelf) {
+    problems.push_back(where + " may re-enter " + Quote(target) +
+                       " while its conditions hold, so it restarts every frame; set canTransitionToSelf false");
+    return;
+  }
+  for (int ui : layer.states[t.to].transitions) {
+    const AnimTransition& u = layer.transitions[ui];
+    if (u.to == t.to) continue;
+    bool held = false;
+    for (const AnimCondition& cond : t.conditions) held |= cond.paramIndex >= 0 && Tests(u, cond.paramIndex);
+    if (!held)
+      problems.push_back(where + ": " + Quote(target) + " hands over to " + Quote(layer.states[u.to].name) +
+                         " while the Any State conditions still hold, so " + Quote(target) +
+                         " starts again; test the same parameter on the way out, or use a trigger");
+  }
+}
+
 }  // namespace
 
 void ValidateClip(const AnimationClip& clip, const GameObject& root, const std::string& context,
@@ -84,6 +121,7 @@ std::vector<std::string> ValidateController(const AnimatorController& controller
                              std::string(AnimParamTypeName(type)) + " parameter " + Quote(c.param));
       }
     }
+    for (int ti : layer.anyState) CheckAnyState(controller, layer, layer.transitions[ti], name, problems);
     if (!root) continue;
     for (const AnimState& s : layer.states)
       if (s.clip) ValidateClip(*s.clip, *root, name + ": state " + Quote(s.name), problems);

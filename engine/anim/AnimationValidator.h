@@ -3,6 +3,9 @@
 // load every controller with its template and fail on a broken contract
 // between code and animation data:
 // - every parameter a condition names is declared, and the comparison fits its type;
+// - no Any State transition fires again and again: one whose conditions stay
+//   true (no trigger) must not re-enter its state, and its state must not
+//   hand over to another without testing the same parameter;
 // - every event's target object exists and some component of it offers the
 //   cue (ENG_CUES), taking an argument of the kind the event gives;
 // - every curve's target exists and, for colour, sprite and fill keys, has an

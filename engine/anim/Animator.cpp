@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/anim/Animatable.h"
 
 namespace eng {
@@ -41,7 +40,8 @@ class AnimatorSystem {
     }
     auto system = std::make_shared<AnimatorSystem>();
     // The hook owns the system, so it lives as long as the engine does.
-    engine.AddHook(Stage::Animate, [system] { system->Run(); });
+    Engine* e = &engine;
+    engine.AddHook(Stage::Animate, [system, e] { system->Run(e->deltaTime); });
     registry.emplace_back(&engine, system);
     return system;
   }
@@ -59,8 +59,8 @@ class AnimatorSystem {
     dirty_ = true;
   }
 
-  void Run() {
-    const float dt = Time::deltaTime();
+  /// Ticks every enabled animator by the scaled frame time.
+  void Run(float dt) {
     // Animators enabled during this pass start next frame.
     const size_t n = list_.size();
     for (size_t i = 0; i < n; ++i)

@@ -587,6 +587,11 @@ TEST_F(AnimTest, TheValidatorFindsBadCuesTargetsAndUndeclaredParameters) {
   b.Transition("A", "B").When("Shwo");
   b.Transition("B", "A").When("State", ConditionOp::True, 0);
   b.Transition("B", "A").When("Show");
+  b.State("C").State("D").State("E");
+  b.AnyTransition("C").When("Show");  // may re-enter while Show stays true
+  b.AnyTransition("D").When("State", ConditionOp::Equals, 1).CanTransitionToSelf(false);
+  b.Transition("D", "E").ExitTime(1);  // then State == 1 sends it back to D
+  b.Transition("D", "A").When("State", ConditionOp::Equals, 999);  // fine: tests State
   LogCapture log;
   auto controller = b.Build();
   EXPECT_EQ(log.Count("undeclared parameter \"Shwo\""), 1);
@@ -604,7 +609,9 @@ TEST_F(AnimTest, TheValidatorFindsBadCuesTargetsAndUndeclaredParameters) {
   EXPECT_EQ(has("event \"Hit\" at 0.5 s: no component of \"Child\" offers the cue"), 1);
   EXPECT_EQ(has("no object \"Gone\""), 1);
   EXPECT_EQ(has("curve sprite: \"Child\" has nothing that shows"), 1);
-  EXPECT_EQ(problems.size(), 7u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(has("Any State -> C may re-enter \"C\" while its conditions hold"), 1);
+  EXPECT_EQ(has("Any State -> D: \"D\" hands over to \"E\""), 1);
+  EXPECT_EQ(problems.size(), 9u) << ::testing::PrintToString(problems);
   for (auto& p : problems) EXPECT_EQ(p.rfind("\"Panel\": ", 0), 0u) << p;
 
   child->AddComponent<Probe>();
