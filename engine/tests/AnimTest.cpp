@@ -353,6 +353,33 @@ TEST_F(AnimTest, AnyStateGoesFirstAndReentersOnlyWhenAllowed) {
   EXPECT_NEAR(anim->normalizedTime(), 0.1f, 1e-5);
 }
 
+TEST_F(AnimTest, LayersRunSideBySideAndTheLaterOneWins) {
+  auto left = Clip(1, false);
+  left->Curve("", AnimProperty::LocalPositionX).Key(0, -5.0f);
+  left->Curve("", AnimProperty::LocalPositionY).Key(0, 1.0f);
+  auto right = Clip(2, false);
+  right->Curve("", AnimProperty::LocalPositionX).Key(0, 5.0f);
+  ControllerBuilder b("c");
+  b.Int("State").Int("State_Brain");
+  b.State("Menu").State("Mode", left);
+  b.Transition("Menu", "Mode").When("State", ConditionOp::Equals, 1);
+  b.Layer("Brain").State("Brain_In").State("Brain_Out", right);
+  b.Transition("Brain_In", "Brain_Out").When("State_Brain", ConditionOp::Equals, 1);
+  anim->SetController(b.Build());
+  ASSERT_EQ(anim->layerCount(), 2);
+
+  anim->SetInteger("State_Brain", 1);
+  engine.Frame(0.1f);
+  EXPECT_TRUE(anim->IsInState("Menu", 0));
+  EXPECT_TRUE(anim->IsInState("Brain_Out", 1));
+  EXPECT_NEAR(anim->normalizedTime(1), 0.05f, 1e-5) << "each layer times its own state";
+  anim->SetInteger("State", 1);
+  engine.Frame(0.1f);
+  EXPECT_EQ(anim->currentStateName(0), "Mode");
+  EXPECT_EQ(obj->transform().localPosition.x, 5) << "the later layer's key wins";
+  EXPECT_EQ(obj->transform().localPosition.y, 1);
+}
+
 TEST_F(AnimTest, PlayJumpsAndReactivationStartsOverUnlessKept) {
   auto clip = Clip(1, true);
   clip->Event(0, "Start");
