@@ -75,6 +75,12 @@ ensure_deb_src() {
   if apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1; then
     return 0
   fi
+  # Source entries that are there but not yet read only need apt's lists.
+  if grep -Eqs '^[[:space:]]*deb-src[[:space:]]|^Types:.*deb-src' /etc/apt/sources.list \
+       /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
+    as_root apt-get update -qq
+    apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1 && return 0
+  fi
   local style ext added=0 entries tmp
   for style in deb822 oneline; do
     entries=$(debian_src_entries "$style")
