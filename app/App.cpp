@@ -154,8 +154,9 @@ bool App::Frame() {
 
 void App::Shutdown() {
   runner_.reset();
-  engine_.reset();
+  // The graphics unhook themselves from the engine, so they go first.
   graphics_.reset();
+  engine_.reset();
   eng::Audio::Close();
   host_.reset();
   eng::Log::SetFile("");
