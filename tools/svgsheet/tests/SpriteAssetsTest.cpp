@@ -50,6 +50,7 @@ TEST(SpriteAssets, EveryNameTheGameLooksUpExistsInItsAtlas) {
         "She_Body_Machine", "She_Hear_Flesh", "She_Hear_Machine", "She_R_Arm_Flesh", "She_R_Arm_Machine",
         "She_L_Arm_Flesh", "She_L_Arm_Machine", "She_R_Leg_Flesh", "She_R_Leg_Machine", "She_L_Leg_Flesh",
         "She_L_Leg_Machine", "Door_WithEnemy"}},
+      {"ui", {"Icon-door", "Icon-parts", "Icon-meat", "Icon-Love"}},
   };
   const auto atlasOf = AtlasOfEveryName();
   std::string missing;
