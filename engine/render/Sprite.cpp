@@ -21,6 +21,10 @@ struct Registry {
   std::map<std::string, Sprite*, std::less<>> byName;  // bare name -> first atlas having it
   std::set<std::string, std::less<>> reported;
   std::set<const Sprite*> metaRead;
+  // Atlases of earlier indexes stay alive: renderers may still point at their
+  // sprites, and the texture cache keys on sprite addresses, which must never
+  // be reused for another sprite.
+  std::vector<std::unique_ptr<SpriteAtlas>> retired;
 };
 
 Registry& R() {
@@ -147,6 +151,7 @@ Sprite* Sprites::Add(const std::string& atlas, const std::string& name, const st
 void Sprites::Clear() {
   auto& r = R();
   r.byName.clear();
+  for (auto& [name, a] : r.atlases) r.retired.push_back(std::move(a));
   r.atlases.clear();
   r.reported.clear();
   r.metaRead.clear();

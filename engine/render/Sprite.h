@@ -70,7 +70,7 @@ class Sprites {
   static Sprite* Find(std::string_view atlas, std::string_view name);
   /// An atlas by folder name; a missing one logs one error line (once) and gives null.
   static SpriteAtlas* Atlas(std::string_view name);
-  /// Forgets every sprite (pointers handed out become invalid).
+  /// Forgets every sprite. Sprites handed out stay valid (they are no longer found by name).
   static void Clear();
   /// Adds (or replaces) a sprite directly; for sprites made in code and tests.
   static Sprite* Add(const std::string& atlas, const std::string& name, const std::string& path);

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/tests/AnimAllocationCounter.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tests/RenderTestScene.h"
 
@@ -178,6 +182,27 @@ TEST_F(RenderTest, ScreenshotWritesThePngOfTheFrame) {
   LogCapture log;
   EXPECT_FALSE(display.Screenshot((dir.path / "no/such/dir/shot.png").string()));
   EXPECT_TRUE(log.Contains("Screenshot failed")) << "a failed write is an error line, not a success";
+}
+
+TEST_F(RenderTest, AnIdleFrameAllocatesNothing) {
+  for (int i = 0; i < 30; ++i) Put(i % 2 ? "Red" : "Green", {float(i % 6) - 3, float(i / 6) - 2}, "Default", i % 3);
+  GameObject* canvas = MakeCanvas();
+  auto* view = MakeRect("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  auto* content = MakeRect("Content", view->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  content->gameObject()->AddComponent<VerticalLayoutGroup>()->fitContentHeight = true;
+  scroll->content = content;
+  for (int i = 0; i < 8; ++i) {
+    auto* b = MakeButton("Row", content->gameObject(), {0, 0}, {100, 80});
+    auto* t = MakeRect("Label", b->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    t->gameObject()->AddComponent<Text>()->SetText("ボタンのラベル、その" + std::to_string(i));
+  }
+  Frames(5);
+  Input::InjectPointerMove({10, 10});
+  Frames(2);
+  AllocationCounter count;
+  Frames(10);
+  EXPECT_EQ(count.count(), 0u) << "sprites, texts, buttons and a scroll view at rest";
 }
 
 TEST(RenderDisplayTest, NothingIsDrawnWithoutADisplayButTheFrameLoopRuns) {

@@ -52,7 +52,7 @@ void UISystem::Layout() {
     if (up && up->GetComponentInParent<Canvas>()) continue;
     canvases_.push_back(c);
   }
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial() < b->serial();
   });
 
