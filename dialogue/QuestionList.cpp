@@ -80,7 +80,7 @@ std::optional<Question> QuestionList::BuildQuestion(FukidashiEventType EType, in
     case Present_QA_Ring:
       return Ask("この指輪……私に？", {"婚約指輪のつもりだよ", "プラチナって高く売れるよね"});
     case Present_QA_Aroma:
-      return Ask("それ、なあに？", {"アロマポットだよ", "なんでもない"});
+      return Ask("それ、なあに？", {"アロマポットだよ", "……なんでもないよ"});
     case Present_QA_MugCup:
       return Ask("このカップで、何を飲んだらいいと思う？", {"紅茶", "カレー", "培養液"});
     case Present_QA_RecordPlayer:

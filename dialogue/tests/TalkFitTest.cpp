@@ -1,0 +1,123 @@
+// Every page must fit her speech bubble, and every caption its answer button,
+// on the smallest supported screen: measured with the real font at the box
+// sizes of FukidashiLayout, wrapped the way the bubble wraps. The font must
+// also have a glyph for every character used.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "dialogue/FukidashiLayout.h"
+#include "dialogue/TalkCatalogue.h"
+#include "dialogue/TalkContent.h"
+
+namespace {
+
+struct FontDeleter {
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+using Font = std::unique_ptr<TTF_Font, FontDeleter>;
+
+class TalkFit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+  static void TearDownTestSuite() { TTF_Quit(); }
+
+  static Font Open(int size) {
+    Font font(TTF_OpenFont(FukidashiLayout::FONT_PATH, size));
+    EXPECT_TRUE(font) << "font " << FukidashiLayout::FONT_PATH << ": " << TTF_GetError();
+    return font;
+  }
+
+  static std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int width) {
+    return FukidashiLayout::WrapLines(text, width, [font](const std::string& s) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, s.c_str(), &w, &h);
+      return w;
+    });
+  }
+
+  static std::string Shown(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += "\n    | " + line;
+    return out;
+  }
+};
+
+// The code points of a UTF-8 text.
+std::vector<uint32_t> CodePoints(const std::string& text) {
+  std::vector<uint32_t> points;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t n = FukidashiLayout::detail::Utf8Length(lead);
+    uint32_t cp = n == 1 ? lead : lead & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n && i + k < text.size(); ++k) {
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    points.push_back(cp);
+    i += n;
+  }
+  return points;
+}
+
+}  // namespace
+
+TEST_F(TalkFit, EveryPageFitsTheBubble) {
+  Font font = Open(FukidashiLayout::FONT_SIZE);
+  ASSERT_TRUE(font);
+  const std::string& program = TalkContent::SupplementProgramText();
+  int checked = 0;
+  const auto check = [&](const std::string& label, const std::string& text) {
+    // The supplement's program text floods the bubble on purpose.
+    if (text == program) return;
+    const auto lines = Wrap(font.get(), text, FukidashiLayout::TEXT_WIDTH);
+    EXPECT_LE(lines.size(), static_cast<size_t>(FukidashiLayout::MAX_LINES))
+        << label << " takes " << lines.size() << " lines:" << Shown(lines);
+    ++checked;
+  };
+  for (const CatalogueTalk& talk : TalkCatalogue::Talks()) {
+    for (size_t i = 0; i < talk.pages.size(); ++i) {
+      check(talk.label + ", page " + std::to_string(i + 1), talk.pages[i].text);
+    }
+  }
+  for (const CatalogueLine& line : TalkCatalogue::Lines()) check(line.label, line.text);
+  // The question is a page of the panel's own bubble, which has the same box.
+  for (const CatalogueQuestion& q : TalkCatalogue::Questions()) check(q.label, q.question.text);
+  EXPECT_GT(checked, 600);
+}
+
+TEST_F(TalkFit, EveryCaptionFitsItsButton) {
+  Font font = Open(FukidashiLayout::ANSWER_FONT_SIZE);
+  ASSERT_TRUE(font);
+  for (const CatalogueQuestion& q : TalkCatalogue::Questions()) {
+    for (const QuestionAnswer& a : q.question.answers) {
+      const auto lines = Wrap(font.get(), a.caption, FukidashiLayout::ANSWER_TEXT_WIDTH);
+      EXPECT_LE(lines.size(), static_cast<size_t>(FukidashiLayout::ANSWER_MAX_LINES))
+          << q.label << ", answer " << a.No << " takes " << lines.size() << " lines:" << Shown(lines);
+    }
+  }
+}
+
+TEST_F(TalkFit, TheFontHasEveryCharacter) {
+  Font font = Open(FukidashiLayout::FONT_SIZE);
+  ASSERT_TRUE(font);
+  std::map<uint32_t, std::string> firstUse;
+  const auto collect = [&](const std::string& label, const std::string& text) {
+    for (uint32_t cp : CodePoints(text)) firstUse.emplace(cp, label);
+  };
+  for (const CatalogueTalk& talk : TalkCatalogue::Talks()) {
+    for (const Page& page : talk.pages) collect(talk.label, page.text);
+  }
+  for (const CatalogueLine& line : TalkCatalogue::Lines()) collect(line.label, line.text);
+  for (const CatalogueQuestion& q : TalkCatalogue::Questions()) {
+    collect(q.label, q.question.text);
+    for (const QuestionAnswer& a : q.question.answers) collect(q.label, a.caption);
+  }
+  for (const auto& [cp, label] : firstUse) {
+    if (cp == '\n') continue;
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), cp))
+        << "U+" << std::hex << cp << " (first in " << label << ") has no glyph";
+  }
+}
