@@ -10,7 +10,7 @@ namespace eng {
 
 namespace {
 struct Raw {
-  enum Kind { MouseDown, MouseUp, MouseMove, TouchDown, TouchMove, TouchUp, TouchCancel } kind;
+  enum Kind { MouseDown, MouseUp, MouseMove, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel } kind;
   int id;  // button or finger id
   Vec2 pos;
 };
@@ -23,6 +23,7 @@ struct State {
   bool down[kButtons] = {};
   bool up[kButtons] = {};
   Vec2 mouse;
+  Vec2 wheel;
   std::vector<Touch> touches;
   std::vector<Vec2> touchStart;  // position of each touch at the start of the frame
   bool primaryTouchHolds = false;  // button 0 is held because of the first touch
@@ -82,6 +83,8 @@ bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && S().held[b]
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && S().down[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && S().up[b]; }
 Vec3 Input::mousePosition() { return {S().mouse, 0}; }
+Vec2 Input::mouseScrollDelta() { return S().wheel; }
+void Input::InjectWheel(Vec2 d) { S().queue.push_back({Raw::Wheel, 0, d}); }
 int Input::touchCount() { return int(S().touches.size()); }
 const Touch& Input::GetTouch(int i) { return S().touches[size_t(i)]; }
 
@@ -102,6 +105,11 @@ void Input::HandleEvent(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
       q.push_back({Raw::MouseMove, 0, WindowToScreen(e.motion.x, e.motion.y)});
       break;
+    case SDL_MOUSEWHEEL: {
+      float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      q.push_back({Raw::Wheel, 0, {e.wheel.preciseX * dir, e.wheel.preciseY * dir}});
+      break;
+    }
     case SDL_FINGERDOWN:
       q.push_back({Raw::TouchDown, SmallFingerId(e.tfinger.fingerId, true),
                    FingerToScreen(e.tfinger.x, e.tfinger.y)});
@@ -146,6 +154,7 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, Vec2 screen) {
 void Input::Sample() {
   auto& s = S();
   for (int b = 0; b < kButtons; ++b) s.down[b] = s.up[b] = false;
+  s.wheel = {};
   // Touches lifted last frame are gone; the others start as stationary.
   s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                  [](const Touch& t) { return Lifted(t.phase); }),
@@ -176,6 +185,9 @@ void Input::Sample() {
       }
       case Raw::MouseMove:
         s.mouse = r.pos;
+        break;
+      case Raw::Wheel:
+        s.wheel += r.pos;
         break;
       case Raw::TouchDown: {
         Touch* t = FindTouch(r.id);

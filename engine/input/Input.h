@@ -48,6 +48,11 @@ class Input {
   /// Pointer position in screen pixels (z is 0).
   static Vec3 mousePosition();
 
+  /// Wheel movement of this frame (y > 0: away from the user, which scrolls up).
+  static Vec2 mouseScrollDelta();
+  /// Injected wheel movement.
+  static void InjectWheel(Vec2 delta);
+
   /// Touches of this frame, including those that ended in it.
   static int touchCount();
   /// Touch i (0 = the earliest); i must be below touchCount().

@@ -335,6 +335,20 @@ TEST_F(UIScrollTest, DraggingOverAButtonScrollsWithoutClickingAndClippedRowsAreN
   EXPECT_EQ(clicks[5].click, 1);
 }
 
+TEST_F(UIScrollTest, TheWheelScrollsTheViewUnderThePointer) {
+  Input::InjectPointerMove({360, 640});
+  Input::InjectWheel({0, -2});  // towards the user: down the list
+  Frames();
+  EXPECT_NEAR(content->screenRect().y + content->screenRect().h, 790 + 2 * scroll->scrollSensitivity, 1e-3);
+  Input::InjectWheel({0, 5});
+  Frames();
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "back at the top, and no farther";
+  Input::InjectPointerMove({20, 20});
+  Input::InjectWheel({0, -2});
+  Frames();
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "the wheel outside the view does nothing";
+}
+
 TEST_F(UIScrollTest, AFlingKeepsMovingThenStops) {
   Input::InjectPointerDown({360, 500});
   Frames();

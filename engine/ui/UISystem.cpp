@@ -276,6 +276,12 @@ void UISystem::ProcessPointers() {
   if (Input::GetMouseButtonDown(0)) Down(m, pos);
   else if (m.down && !(pos == m.pos)) Move(m, pos);
   if (Input::GetMouseButtonUp(0)) Up(m, pos, false);
+  if (float wy = Input::mouseScrollDelta().y; wy != 0) {
+    Button* b;
+    ScrollRect* s;
+    FindHandlers(Raycast(pos), b, s);
+    if (s && s->isActiveAndEnabled()) s->Wheel(wy);
+  }
 }
 
 }  // namespace eng
