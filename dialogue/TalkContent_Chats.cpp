@@ -119,7 +119,7 @@ std::vector<PageList> Chats() {
       },
       // 15
       {
-          P("おかえり。今日もおつかれさま。", Face_Smile, QA_HowAboutToday),
+          P("ねえねえ、今日のこと、聞かせて。", Face_Smile, QA_HowAboutToday),
       },
       // 16
       {
@@ -177,10 +177,10 @@ std::vector<PageList> Chats() {
       // 23
       {
           P("ねえ、しりとりしよう。私からね。「のうみそ」。", Face_Smile),
-          P("……あなた、今「そうだね」って言おうとしたでしょ。「ね」で終わってる。", Face_Magao),
-          P("じゃあ、次も私。「ねこ」。", Face_Smile),
-          P("……そういえば、あなたはしゃべれないんだった。", Face_Magao),
-          P("じゃあ、今日は私の不戦勝ってことで。", Face_Smile),
+          P("……次はあなたの番だけど、しゃべれないんだった。", Face_Magao),
+          P("じゃあ、あなたの分も私がやるね。「そうめん」。", Face_Smile),
+          P("……あ。「ん」がついちゃった。", Face_Magao),
+          P("今のは、あなたの負けってことで。", Face_Smile),
           P("付き合ってくれてありがとう。……見てるだけだったけど。", LoveAdd300),
       },
       // 24

@@ -149,7 +149,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
     case Present_QA_Flower:
       if (No == 1) {
         return {
-            P("うん、それがいいよ。お花屋さんに高く売れるといいね。", Face_Smile),
+            P("うん、それがいいよ。どうせ枯れちゃうなら、役に立ったほうがいいもんね。", Face_Smile),
             P("私の体ができたら、そのときまたお花をちょうだい。"),
             P("……ばいばい、お花さん。", Face_Komaru, PD),
             P("お花、パーツ1000個になったよ。", PartsAdd1000, GPF),
@@ -272,7 +272,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
       switch (No) {
         case 1:
           return {
-              P("ぶっぶー！　「ち」はそのもう少し後。正解は「と」でした。", Face_Batten, GF),
+              P("ぶっぶー！　「ち」はその次だよ。正解は「と」でした。", Face_Batten, GF),
               P("あなたも脳トレしたほうがいいかもね。本は私がもらっておく。", LoveAdd250, GPF),
           };
         case 2:
