@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/tests/AnimAllocationCounter.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -326,6 +327,41 @@ TEST_F(PhysicsTest, ConcavePolygonIsOneColliderAndScalingKeepsTheContact) {
   LogCapture log;
   u->GetComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}});
   EXPECT_TRUE(log.Contains("PolygonCollider2D on 'U' needs at least 3 points"));
+}
+
+TEST_F(PhysicsTest, HoppingCrowdStepsWithoutAllocating) {
+  // Forty hopping bodies that land, touch each other and take off again:
+  // once warmed up, steps, contacts and their notifications allocate nothing.
+  Ground();
+  std::vector<Rigidbody2D*> bodies;
+  std::vector<Listener*> ears;
+  for (int i = 0; i < 40; ++i) {
+    auto* o = Box("Mouse", {-4.5f + 0.25f * i, 0.5f + 0.3f * (i % 4)});
+    ears.push_back(o->AddComponent<Listener>());
+    ears.back()->heard.reserve(1000);
+    bodies.push_back(o->GetComponent<Rigidbody2D>());
+  }
+  auto heard = [&] {
+    size_t n = 0;
+    for (auto* e : ears) n += e->heard.size();
+    return n;
+  };
+  auto hop = [&](int step) {
+    if (step % 40 == 0)
+      for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->AddForce({i % 2 ? 40.f : -40.f, 300});
+  };
+  for (int i = 0; i < 200; ++i) {
+    hop(i);
+    Steps(1);
+  }
+  size_t before = heard();
+  test::AllocationCounter counter;
+  for (int i = 0; i < 200; ++i) {
+    hop(i);
+    Steps(1);
+  }
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_GT(heard(), before + 100) << "contacts began and ended all along";
 }
 
 }  // namespace
