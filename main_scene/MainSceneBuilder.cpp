@@ -1,0 +1,566 @@
+#include "main_scene/MainSceneBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "dialogue/FukidashiCR.h"
+#include "dialogue/FukidashiLayout.h"
+#include "dialogue/PanelQACR.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "main_scene/BubbleCreator.h"
+#include "main_scene/ButtonInteractiveCR.h"
+#include "main_scene/GuageFrameCR.h"
+#include "main_scene/MainSceneCR.h"
+#include "main_scene/ModeTitleCR.h"
+#include "main_scene/MonitorCR.h"
+#include "main_scene/ScrollView_MainSceneCR.h"
+#include "services/DestroySelfController.h"
+#include "services/FlashCR.h"
+#include "services/GuageCR.h"
+#include "services/HiddenController.h"
+#include "services/SoundCR.h"
+#include "services/TextValueCR.h"
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
+namespace {
+
+// --- the look, in one place ------------------------------------------------------
+namespace Look {
+const Color kNavy = Color::Hex(0x141a2e);
+const Color kNavy2 = Color::Hex(0x222b45);
+const Color kCyan = Color::Hex(0x39e0d0);
+const Color kAmber = Color::Hex(0xffcf6b);
+const Color kPink = Color::Hex(0xf29bb0);
+const Color kRed = Color::Hex(0xff3b4e);
+const Color kInk = Color::Hex(0x1b2033);
+const Color kPanel = Color::Hex(0x141a2e, 0.92f);
+const Color kPaper = Color::Hex(0xfdf8ef);
+const Color kWhite{1, 1, 1, 1};
+
+// World placement of the room (world units; the art's main scene plan).
+constexpr Vec2 kTank{0, 0.9f};
+constexpr Vec2 kBrain{0, 0.05f};   // local to the tank
+constexpr Vec2 kBubbles{0, 0.05f};  // local to the tank
+constexpr Vec2 kMonitor{-0.05f, -0.45f};
+constexpr Vec2 kFace{-0.04f, 0.04f};  // local to the monitor
+constexpr Vec2 kDoor{-0.68f, 0.42f};
+constexpr Vec2 kFrontItems{0, -0.1f};
+// Half the view height shows the 720x1280 screen; taller screens see a
+// little more so that the door stays in view, up to the room's height.
+constexpr float kOrthoSize = 1.6f, kOrthoSizeMax = 1.7f, kHalfRoomWidth = 0.9f;
+
+// Canvas (reference pixels of the 720-wide screen; origin at the centre).
+constexpr float kMenuHeight = 330, kMenuEntryHeight = 92, kMenuSpacing = 10;
+constexpr float kBubbleBottom = -40;  // her bubble stands on the monitor
+constexpr float kBubbleWidth = FukidashiLayout::TEXT_WIDTH + 124;
+constexpr float kBubbleHeight = FukidashiLayout::FONT_SIZE * FukidashiLayout::LINE_SPACING * FukidashiLayout::MAX_LINES + 96;
+constexpr float kAnswerHeight = 96, kAnswerSpacing = 12;
+constexpr float kGuageWidth = 460, kGuageHeight = 44;
+}  // namespace Look
+
+// --- small builders ---------------------------------------------------------------------
+
+eng::RectTransform* Rect(GameObject* o, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos, Vec2 size) {
+  auto* rt = o->GetComponent<eng::RectTransform>();
+  if (!rt) rt = o->AddComponent<eng::RectTransform>();
+  rt->Set(aMin, aMax, pivot, pos, size);
+  return rt;
+}
+
+GameObject* UI(const std::string& name, GameObject* parent, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos, Vec2 size) {
+  auto* o = GameObject::Create(name, parent);
+  Rect(o, aMin, aMax, pivot, pos, size);
+  return o;
+}
+
+GameObject* Fill(const std::string& name, GameObject* parent, float inset = 0) {
+  return UI(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset});
+}
+
+// A sprite of the interface atlas if the art has it; without it the image is
+// a plain rectangle of its colour (the look still reads while art is added).
+eng::Sprite* UISprite(const char* name) {
+  if (auto* atlas = eng::Sprites::Atlas("ui")) {
+    auto it = atlas->sprites().find(name);
+    if (it != atlas->sprites().end()) return it->second.get();
+  }
+  return nullptr;
+}
+
+eng::Image* AddImage(GameObject* o, const char* sprite, Color c, bool raycast = true) {
+  auto* img = o->AddComponent<eng::Image>();
+  img->sprite = sprite ? UISprite(sprite) : nullptr;
+  if (img->sprite && img->sprite->hasBorder()) img->type = eng::Image::Type::Sliced;
+  img->color = c;
+  img->raycastTarget = raycast;
+  return img;
+}
+
+eng::Text* AddText(GameObject* o, std::string_view s, int size, Color c, eng::Text::Anchor a,
+                   float outline = 0) {
+  auto* t = o->AddComponent<eng::Text>();
+  t->SetText(s);
+  t->fontSize = size;
+  t->color = c;
+  t->alignment = a;
+  t->raycastTarget = false;
+  t->fontPath = FukidashiLayout::FONT_PATH;
+  if (outline > 0) {
+    t->outlineWidth = outline;
+    t->outlineColor = Look::kInk;
+  }
+  return t;
+}
+
+eng::Animator* Animate(GameObject* o, const char* controller) {
+  auto* a = o->AddComponent<eng::Animator>();
+  a->SetController(eng::AnimationLibrary::LoadController(std::string("main_scene/") + controller));
+  return a;
+}
+
+// A button with a frame and a caption.
+eng::Button* MakeButton(GameObject* o, const char* sprite, Color frame, std::string_view caption, int size,
+                        Color textColor) {
+  AddImage(o, sprite, frame);
+  auto* b = o->AddComponent<eng::Button>();
+  if (!caption.empty()) {
+    auto* label = Fill("Text", o, 8);
+    AddText(label, caption, size, textColor, eng::Text::Anchor::MiddleCenter);
+  }
+  return b;
+}
+
+// A template object that pops in when created and removes itself when hidden.
+HiddenController* Popup(GameObject* o, const char* controller = "Popup.controller.json") {
+  Animate(o, controller);
+  o->AddComponent<DestroySelfController>();
+  auto* h = o->AddComponent<HiddenController>();
+  h->Show();
+  return h;
+}
+
+SoundCR* SceneSound() {
+  if (auto* o = eng::SceneManager::ActiveScene().Find("SoundController")) return o->GetComponent<SoundCR>();
+  return nullptr;
+}
+
+// --- templates --------------------------------------------------------------------------
+
+GameObject* BuildFukidashi(GameObject* parent, bool square) {
+  using namespace Look;
+  auto* o = UI(square ? "Fukidashi_Square" : "Fukidashi", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0},
+               {0, kBubbleBottom}, {kBubbleWidth, kBubbleHeight});
+  AddImage(o, square ? "Fukidashi_Square" : "Fukidashi", kWhite, false);
+  auto* textObj = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-(kBubbleWidth - FukidashiLayout::TEXT_WIDTH), -64});
+  auto* text = AddText(textObj, "", FukidashiLayout::FONT_SIZE, kInk, eng::Text::Anchor::UpperLeft);
+  text->lineSpacing = FukidashiLayout::LINE_SPACING;
+  Animate(o, "Fukidashi.controller.json");
+  o->AddComponent<DestroySelfController>();
+  auto* f = o->AddComponent<FukidashiCR>();
+  f->_TextFukidashi = text;
+  if (square) {
+    // The laboratory computer speaks flatly and does not wait for the player.
+    f->_IntervalForCharacterDisplay = 0.03f;
+  }
+  return o;
+}
+
+GameObject* BuildFukidashiButton(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("Button_Answer", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kAnswerHeight});
+  MakeButton(o, "Button_Answer", kWhite, "", 0, kWhite);
+  auto* label = Fill("Text", o, 14);
+  auto* t = AddText(label, "", FukidashiLayout::ANSWER_FONT_SIZE, kWhite, eng::Text::Anchor::MiddleCenter);
+  auto* fb = o->AddComponent<FukidashiButtonCR>();
+  fb->_TextMain = t;
+  return o;
+}
+
+GameObject* BuildPanelQA(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("PanelQA", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  // A dim ground: the question waits for an answer, nothing behind it takes taps.
+  AddImage(o, nullptr, Color::Hex(0x000000, 0.45f));
+  auto* bubbleObj = BuildFukidashi(o, false);
+  Rect(bubbleObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 150}, {kBubbleWidth, kBubbleHeight});
+  auto* list = UI("Answers", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 130}, {kBubbleWidth - 20, 0});
+  auto* vlg = list->AddComponent<eng::VerticalLayoutGroup>();
+  vlg->spacing = kAnswerSpacing;
+  vlg->fitContentHeight = true;
+  Popup(o, "PanelQA.controller.json");
+  auto* qa = o->AddComponent<PanelQACR>();
+  qa->_PrefabFukidashiButton = eng::Template::Get("MainScene/FukidashiButton");
+  qa->_VerticalLayouter = list;
+  qa->_FukidashiQuestion = bubbleObj->GetComponent<FukidashiCR>();
+  return o;
+}
+
+GameObject* BuildButtonBack(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("Button_Back", parent, {0, 1}, {0, 1}, {0, 1}, {20, -20}, {104, 104});
+  MakeButton(o, "BackButton", kWhite, "", 0, kWhite);
+  Popup(o);
+  return o;
+}
+
+GameObject* BuildButtonHideMainMenu(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("Button_HideMainMenu", parent, {1, 0}, {1, 0}, {1, 0}, {-16, kMenuHeight + 18}, {88, 88});
+  MakeButton(o, "HideMenuButton", kWhite, "", 0, kWhite);
+  Popup(o);
+  return o;
+}
+
+GameObject* BuildModeTitle(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("ModeTitle", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {90, -30}, {420, 80});
+  AddImage(o, "ModeTitle_Plate", kWhite, false);
+  auto* label = Fill("Text", o, 6);
+  auto* t = AddText(label, "", 34, kAmber, eng::Text::Anchor::MiddleCenter);
+  Popup(o);
+  o->AddComponent<ModeTitleCR>()->_TextTitle = t;
+  return o;
+}
+
+GameObject* BuildGuage(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("Guage", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -140}, {kGuageWidth + 70, kGuageHeight});
+  auto* iconObj = UI("Icon", o, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {56, 56});
+  auto* icon = AddImage(iconObj, nullptr, kWhite, false);
+  icon->preserveAspect = true;
+  auto* frame = UI("Frame", o, {0, 0}, {1, 1}, {0, 0.5f}, {66, 0}, {-66, 0});
+  AddImage(frame, "Guage_Frame", Color::Hex(0x0b0f1c, 0.9f), false);
+  auto* barObj = Fill("Bar", frame, 5);
+  auto* bar = AddImage(barObj, "Guage_Fill", kPink, false);
+  bar->type = eng::Image::Type::Filled;
+  bar->fillMethod = eng::Image::FillMethod::Horizontal;
+  bar->SetFillAmount(0);
+  auto* textObj = Fill("Text", frame, 4);
+  auto* text = AddText(textObj, "", 26, kWhite, eng::Text::Anchor::MiddleCenter, 2);
+  Popup(o);
+  auto* g = o->AddComponent<GuageCR>();
+  g->_ImageGuage = bar;
+  g->_TextValue = text;
+  g->_SC = SceneSound();
+  g->_EnableSound = true;
+  auto* gf = o->AddComponent<GuageFrameCR>();
+  gf->_ImageIcon = icon;
+  gf->_ImageGuage = bar;
+  return o;
+}
+
+GameObject* BuildTextValue(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("TextValue", parent, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {200, 50});
+  auto* t = AddText(o, "", 32, kAmber, eng::Text::Anchor::MiddleLeft, 2);
+  Animate(o, "TextValue.controller.json");
+  o->AddComponent<DestroySelfController>();
+  o->AddComponent<TextValueCR>()->_Text = t;
+  return o;
+}
+
+GameObject* BuildEffectText(GameObject* parent, const char* name, const char* text, Color c) {
+  auto* o = UI(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {640, 110});
+  AddText(o, text, 56, c, eng::Text::Anchor::MiddleCenter, 3);
+  Animate(o, "TextEffect.controller.json");
+  o->AddComponent<DestroySelfController>();
+  return o;
+}
+
+GameObject* BuildFadeOut(GameObject* parent) {
+  auto* o = Fill("FadeOut", parent);
+  AddImage(o, nullptr, Color::Hex(0x05070d, 1), false);
+  Popup(o, "FadeOut.controller.json");
+  return o;
+}
+
+GameObject* BuildOpeningTitle(GameObject* parent) {
+  using namespace Look;
+  auto* o = Fill("OpeningTitle", parent);
+  auto* ground = Fill("Ground", o);
+  AddImage(ground, nullptr, Color::Hex(0x05070d, 0.55f), false);
+  auto* logo = UI("Logo", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {480, 300});
+  AddImage(logo, "Title_Emblem", kWhite, false)->preserveAspect = true;
+  auto* title = UI("TitleText", logo, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {120, 0});
+  AddText(title, "ブレインラボ", 80, kCyan, eng::Text::Anchor::MiddleCenter, 4);
+  auto* sub = UI("Subtitle", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {640, 60});
+  AddText(sub, "～ 脳みそになった妻と ～", 32, kAmber, eng::Text::Anchor::MiddleCenter, 2);
+  Animate(o, "OpeningTitle.controller.json");
+  o->AddComponent<DestroySelfController>();
+  return o;
+}
+
+GameObject* BuildTextTapToStart(GameObject* parent) {
+  using namespace Look;
+  auto* o = UI("Text_TapToStart", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {640, 90});
+  AddText(o, "タップでスタート", 40, kAmber, eng::Text::Anchor::MiddleCenter);
+  Animate(o, "TapToStart.controller.json");
+  return o;
+}
+
+GameObject* BuildPanelCredit(GameObject* parent) {
+  using namespace Look;
+  auto* o = Fill("PanelCredit", parent);
+  AddImage(o, nullptr, Color::Hex(0x000000, 0.5f));
+  auto* panel = UI("Panel", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 760});
+  AddImage(panel, "Panel", kWhite);
+  auto* title = UI("Title", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-40, 70});
+  AddText(title, "クレジット", 40, kAmber, eng::Text::Anchor::MiddleCenter);
+  auto* body = UI("Body", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-80, -260});
+  AddText(body,
+          "企画・プログラム・イラスト\nブレインラボ制作室\n\n音楽・効果音\nブレインラボ制作室\n\n"
+          "フォント\nモトヤLマルベリ3等幅\n\nあそんでくれて、ありがとう！",
+          28, kWhite, eng::Text::Anchor::UpperCenter);
+  auto* close = UI("Button_CreditClose", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 36}, {260, 88});
+  auto* b = MakeButton(close, "Button", kWhite, "とじる", 30, kWhite);
+  auto* h = Popup(o);
+  eng::Ref<HiddenController> hr(h);
+  b->onClick.AddListener([hr] {
+    if (auto* sc = SceneSound()) sc->Button();
+    if (hr) hr->Hide();
+  });
+  return o;
+}
+
+GameObject* BuildTankBubble(GameObject* parent, bool big) {
+  auto* o = GameObject::Create(big ? "Bubble_Big" : "Bubble_Small", parent);
+  auto* sr = o->AddComponent<eng::SpriteRenderer>();
+  sr->SetSprite(big ? "Bubble_Big" : "Bubble_Small");
+  sr->SetSortingLayerName("Default");
+  sr->sortingOrder = 2;
+  Animate(o, "TankBubble.controller.json");
+  o->AddComponent<DestroySelfController>();
+  return o;
+}
+
+// --- the scene --------------------------------------------------------------------------
+
+eng::SpriteRenderer* WorldSprite(const char* name, GameObject* parent, Vec2 pos, const char* sprite, int order) {
+  auto* o = GameObject::Create(name, parent);
+  o->transform().localPosition = {pos.x, pos.y, 0};
+  auto* sr = o->AddComponent<eng::SpriteRenderer>();
+  if (sprite) sr->SetSprite(sprite);
+  sr->sortingOrder = order;
+  return sr;
+}
+
+// Keeps the room's width in view on tall screens (up to the room's height).
+struct FitRoomToScreen : eng::Component {
+  eng::Camera* cam = nullptr;
+  int w = 0, h = 0;
+  void Apply() {
+    if (!cam || (eng::Screen::width() == w && eng::Screen::height() == h)) return;
+    w = eng::Screen::width();
+    h = eng::Screen::height();
+    if (w <= 0 || h <= 0) return;
+    cam->orthographicSize = std::clamp(Look::kHalfRoomWidth * static_cast<float>(h) / static_cast<float>(w),
+                                       Look::kOrthoSize, Look::kOrthoSizeMax);
+  }
+  void Awake() override { Apply(); }
+  void Update() override { Apply(); }
+};
+
+struct MenuEntry {
+  const char* name;
+  const char* caption;
+  const char* icon;
+  void (MainSceneCR::*handler)();
+};
+constexpr MenuEntry kMenu[] = {
+    {"Button_Talk", "おはなし", "Icon-talk", &MainSceneCR::ButtonPushed_Talk},
+    {"Button_Regenerate", "からだをさいせい", "Icon-regenerate", &MainSceneCR::ButtonPushed_Regenerate},
+    {"Button_Collect", "そざいあつめ", "Icon-collect", &MainSceneCR::ButtonPushed_Collect},
+    {"Button_Upgrade", "アップグレード", "Icon-upgrade", &MainSceneCR::ButtonPushed_Upgrade},
+    {"Button_Present", "プレゼント", "Icon-present", &MainSceneCR::ButtonPushed_Present},
+    {"Button_Status", "ステータス", "Icon-status", &MainSceneCR::ButtonPushed_Status},
+    {"Button_CharactorList", "キャラクターずかん", "Icon-list", &MainSceneCR::ButtonPushed_CharactorList},
+    {"Button_EndingList", "エンディング一覧", "Icon-ending", &MainSceneCR::ButtonPushed_EndingList},
+    {"Button_Reset", "さいしょから", "Icon-reset", &MainSceneCR::ButtonPushed_Reset},
+    {"Button_OtherGame", "ほかのゲーム", "Icon-othergame", &MainSceneCR::ButtonPushed_OtherGame},
+    {"Button_Contact", "おといあわせ", "Icon-contact", &MainSceneCR::ButtonPushed_Contact},
+    {"Button_Credit", "クレジット", "Icon-credit", &MainSceneCR::Button_Pushed_Credit},
+};
+
+ScrollView_MainSceneCR* BuildMainMenu(GameObject* canvas, MainSceneCR* cr, SoundCR* sc) {
+  using namespace Look;
+  auto* view = UI("MainMenu", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-30, kMenuHeight});
+  auto* scroll = view->AddComponent<eng::ScrollRect>();
+  auto* viewport = Fill("Viewport", view);
+  viewport->GetComponent<eng::RectTransform>()->clipChildren = true;
+  AddImage(viewport, nullptr, Color{0, 0, 0, 0.001f});  // takes the drags between entries
+  auto* content = UI("Content", viewport, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  auto* vlg = content->AddComponent<eng::VerticalLayoutGroup>();
+  vlg->spacing = kMenuSpacing;
+  vlg->paddingTop = vlg->paddingBottom = 8;
+  vlg->paddingLeft = vlg->paddingRight = 70;
+  vlg->fitContentHeight = true;
+  scroll->content = content->GetComponent<eng::RectTransform>();
+  scroll->viewport = viewport->GetComponent<eng::RectTransform>();
+
+  for (const auto& e : kMenu) {
+    // The entry's slot in the list carries the button; its body slides.
+    auto* slot = UI(e.name, content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kMenuEntryHeight});
+    auto* body = Fill("Body", slot);
+    auto* frame = AddImage(body, "MenuItem_Frame", kWhite);
+    auto* iconObj = UI("Icon", body, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {60, 60});
+    AddImage(iconObj, e.icon, kWhite, false)->preserveAspect = true;
+    auto* label = UI("Text", body, {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, -10});
+    AddText(label, e.caption, 32, kWhite, eng::Text::Anchor::MiddleCenter);
+    auto* b = slot->AddComponent<eng::Button>();
+    b->targetGraphic = frame;
+    eng::Ref<MainSceneCR> ref(cr);
+    auto handler = e.handler;
+    b->onClick.AddListener([ref, handler] {
+      if (ref) (ref.get()->*handler)();
+    });
+    Animate(slot, "MenuEntry.controller.json");
+    slot->AddComponent<HiddenController>();
+  }
+
+  auto arrow = [&](const char* name, const char* sprite, float y, float pivotY) {
+    auto* o = UI(name, view, {0.5f, pivotY}, {0.5f, pivotY}, {0.5f, 0.5f}, {0, y}, {56, 32});
+    auto* img = AddImage(o, sprite, kWhite, false);
+    o->SetActive(false);
+    return img;
+  };
+  auto* menu = view->AddComponent<ScrollView_MainSceneCR>();
+  menu->ScrollRect_Me = scroll;
+  menu->_SC = sc;
+  menu->Image_Cursol_Up = arrow("Image_Cursol_Up", "Cursol_Up", 8, 1);
+  menu->Image_Cursol_Down = arrow("Image_Cursol_Down", "Cursol_Down", -8, 0);
+  return menu;
+}
+
+GameObject* BuildMonitor(GameObject* parent, SoundCR* sc) {
+  auto* sr = WorldSprite("Monitor", parent, Look::kMonitor, "Monitor", 10);
+  GameObject* monitor = sr->gameObject();
+  auto* face = WorldSprite("Face", monitor, Look::kFace, "Face_Smile", 11);
+  Animate(monitor, "Monitor.controller.json");
+  monitor->AddComponent<HiddenController>();
+  auto* m = monitor->AddComponent<MonitorCR>();
+  m->_SR_Face = face;
+  m->_SC = sc;
+  m->_SpriteAtras = eng::Sprites::Atlas("main");
+  monitor->SetActive(false);
+  return monitor;
+}
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void Register() {
+  auto reg = [](const char* name, eng::Template::Builder b) { eng::Template::Register(name, std::move(b)); };
+  reg("MainScene/Fukidashi", [](GameObject* p) { return BuildFukidashi(p, false); });
+  reg("MainScene/Fukidashi_Square", [](GameObject* p) { return BuildFukidashi(p, true); });
+  reg("MainScene/FukidashiButton", BuildFukidashiButton);
+  reg("MainScene/PanelQA", BuildPanelQA);
+  reg("MainScene/ButtonBack", BuildButtonBack);
+  reg("MainScene/ButtonHideMainMenu", BuildButtonHideMainMenu);
+  reg("MainScene/ModeTitle", BuildModeTitle);
+  reg("MainScene/Guage", BuildGuage);
+  reg("MainScene/TextValue", BuildTextValue);
+  reg("MainScene/FadeOut", BuildFadeOut);
+  reg("MainScene/OpeningTitle", BuildOpeningTitle);
+  reg("MainScene/TextTapToStart", BuildTextTapToStart);
+  reg("MainScene/Text_Love_Up", [](GameObject* p) { return BuildEffectText(p, "Text_Love_Up", "Love UP!", Look::kPink); });
+  reg("MainScene/Text_Love_Down", [](GameObject* p) { return BuildEffectText(p, "Text_Love_Down", "Love DOWN…", Color::Hex(0x8fa3b8)); });
+  reg("MainScene/Text_Parts_Up", [](GameObject* p) { return BuildEffectText(p, "Text_Parts_Up", "Parts UP!", Look::kCyan); });
+  reg("MainScene/Text_Parts_Down", [](GameObject* p) { return BuildEffectText(p, "Text_Parts_Down", "Parts DOWN…", Color::Hex(0x8fa3b8)); });
+  reg("MainScene/PanelCredit", BuildPanelCredit);
+  reg("MainScene/BubbleBig", [](GameObject* p) { return BuildTankBubble(p, true); });
+  reg("MainScene/BubbleSmall", [](GameObject* p) { return BuildTankBubble(p, false); });
+  eng::SceneManager::Register("MainScene", Build);
+}
+
+void Build(eng::Scene&) {
+  using namespace Look;
+  auto* root = GameObject::Create("MainScene");
+  SoundCR* sc = SoundCR::CreateSoundObject(nullptr, "", "Ambience_Tank");
+
+  auto* camObj = GameObject::Create("Main Camera", root);
+  auto* cam = camObj->AddComponent<eng::Camera>();
+  cam->backgroundColor = kNavy;
+  cam->orthographicSize = kOrthoSize;
+  camObj->AddComponent<Camera_MainSceneCR>();
+  camObj->AddComponent<FitRoomToScreen>()->cam = cam;
+
+  auto* room = WorldSprite("Room", root, {0, 0}, "Room", 0)->gameObject();
+  auto* tank = WorldSprite("Tank", room, kTank, "Tank", 1)->gameObject();
+  WorldSprite("Brain", tank, kBrain, "Brain", 3);
+  auto* bubbles = GameObject::Create("Bubbles", tank);
+  bubbles->transform().localPosition = {kBubbles.x, kBubbles.y, 0};
+  WorldSprite("Tank_Front", tank, {0, 0}, "Tank_Front", 4);
+  auto* door = WorldSprite("Door", room, kDoor, "Door", 1)->gameObject();
+  auto* front = GameObject::Create("FrontItems", room);
+  front->transform().localPosition = {kFrontItems.x, kFrontItems.y, 0};
+  GameObject* monitor = BuildMonitor(room, sc);
+
+  auto* bc = tank->AddComponent<BubbleCreator>();
+  bc->_PrefabBubbleBig = eng::Template::Get("MainScene/BubbleBig");
+  bc->_PrefabBubbleSmall = eng::Template::Get("MainScene/BubbleSmall");
+  bc->_Parent = bubbles;
+
+  auto* canvas = GameObject::Create("Canvas", root);
+  canvas->AddComponent<eng::RectTransform>();
+  canvas->AddComponent<eng::Canvas>();
+  auto* safe = Fill("PanelSafeArea", canvas);
+  // Effects the scene animation keys directly.
+  auto* alert = Fill("AlertOverlay", canvas);
+  AddImage(alert, nullptr, Color{kRed.r, kRed.g, kRed.b, 0}, false);
+  auto* cr = root->AddComponent<MainSceneCR>();
+  ScrollView_MainSceneCR* menu = BuildMainMenu(canvas, cr, sc);
+  auto* hideSlot = Fill("HideMenuButtonSlot", canvas);
+
+  Animate(root, "MainScene.controller.json");
+  cr->_Animator = root->GetComponent<eng::Animator>();
+  cr->_FrontItems = front;
+  cr->_SpriteAtras = eng::Sprites::Atlas("main");
+  cr->_MainMenu = menu;
+  cr->_Canvas = canvas;
+  cr->_HideMenuButtonSlot = hideSlot;
+  cr->PanelSafeArea = safe;
+  cr->_SC = sc;
+  cr->_Monitor = monitor;
+  cr->_bubbleCreator = bc;
+  cr->_Door = door;
+  cr->_PrefabButtonBack = eng::Template::Get("MainScene/ButtonBack");
+  cr->_PrefabFukidashi = eng::Template::Get("MainScene/Fukidashi");
+  cr->_PrefabFukidashi_Square = eng::Template::Get("MainScene/Fukidashi_Square");
+  cr->_PrefabModeTitle = eng::Template::Get("MainScene/ModeTitle");
+  cr->_PrefabGuage = eng::Template::Get("MainScene/Guage");
+  cr->_PrefabTextValue = eng::Template::Get("MainScene/TextValue");
+  cr->_PrefabPanelQA = eng::Template::Get("MainScene/PanelQA");
+  cr->_PrefabFadeOut = eng::Template::Get("MainScene/FadeOut");
+  cr->_PrefabOpeningTitle = eng::Template::Get("MainScene/OpeningTitle");
+  cr->_PrefabTextTapToStart = eng::Template::Get("MainScene/TextTapToStart");
+  cr->_PrefabFlashFullSceen = FlashCR::Template();
+  cr->_PrefabText_Love_Up = eng::Template::Get("MainScene/Text_Love_Up");
+  cr->_PrefabText_Love_Down = eng::Template::Get("MainScene/Text_Love_Down");
+  cr->_PrefabText_Parts_Up = eng::Template::Get("MainScene/Text_Parts_Up");
+  cr->_PrefabText_Parts_Down = eng::Template::Get("MainScene/Text_Parts_Down");
+  cr->_PrefabButtonHideMainMenu = eng::Template::Get("MainScene/ButtonHideMainMenu");
+  cr->_PrefabPanelCredit = eng::Template::Get("MainScene/PanelCredit");
+}
+
+}  // namespace MainSceneBuilder

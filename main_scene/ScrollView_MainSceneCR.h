@@ -1,0 +1,45 @@
+#pragma once
+// ScrollView_MainSceneCR: the main menu, a scroll view of sliding entries.
+// Show() brings the entries in one after another, _IntervalForButtonAction
+// apart; Hide() sends them out in the same order. While it shows, the up and
+// down arrows tell whether there is more list above or below.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace eng {
+class Image;
+class ScrollRect;
+}  // namespace eng
+class HiddenController;
+class SoundCR;
+
+class ScrollView_MainSceneCR : public eng::Component {
+ public:
+  /// Seconds between two entries coming in or going out.
+  float _IntervalForButtonAction = 0.1f;
+  eng::Ref<SoundCR> _SC;
+  eng::Ref<eng::Image> Image_Cursol_Up;
+  eng::Ref<eng::Image> Image_Cursol_Down;
+  eng::Ref<eng::ScrollRect> ScrollRect_Me;
+
+  bool IsShowing() const { return _IsShowing; }
+  void SetShowingAtStart(bool showing) { _IsShowing = showing; }
+  void Show();
+  void Hide();
+  void SwitchShowing();
+
+  /// The menu entries (collected on first use).
+  const std::vector<eng::Ref<HiddenController>>& Entries();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Collect();
+  void Cascade(bool show);
+
+  std::vector<eng::Ref<HiddenController>> _ButtonHiddenControllers;
+  bool _IsShowing = false;
+};
