@@ -1,5 +1,7 @@
 #include "services/SoundCR.h"
 
+#include <iterator>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -101,6 +103,16 @@ void SoundCR::StopBGM() {
 bool SoundCR::BGMIsPlaying() const {
   eng::AudioSource* music = MusicSource();
   return music && music->isPlaying();
+}
+
+void SoundCR::PlayEffect(std::string_view operationName) {
+  // The effects are the table's entries before the two musics.
+  for (size_t i = 0; i + 2 < std::size(kClipFields); ++i)
+    if (operationName == kClipFields[i].stem) {
+      PlayOneShot(this->*kClipFields[i].field);
+      return;
+    }
+  eng::Log::Warning("SoundCR has no sound named " + std::string(operationName));
 }
 
 void SoundCR::AssignClips() {

@@ -8,6 +8,7 @@
 // plays; a scene without the effects source or without the clip writes a
 // warning per call and stays silent. The music operations make no checks.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -115,6 +116,10 @@ class SoundCR : public eng::Component {
   void StopBGM();
   /// Whether the music source is playing.
   bool BGMIsPlaying() const;
+
+  /// Runs the effect operation of that name ("Talk", "MenuMove" ...), for
+  /// animation cues that name their sound. An unknown name writes a warning.
+  void PlayEffect(std::string_view operationName);
 
   /// Assigns every clip field from the clip of the same stem ("Talk" for
   /// _Talk, "BGM_Normal" for _BGM_Normal ...). Missing clips stay null.

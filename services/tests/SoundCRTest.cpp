@@ -51,6 +51,14 @@ TEST_F(SoundCRTest, EffectsPlayOnceEachOnTheEffectsSourceAndOverlap) {
   EXPECT_EQ(music->oneShotCount(), 0);
   EXPECT_FALSE(sc->BGMIsPlaying()) << "effects do not start the music";
   EXPECT_TRUE(log.Lines().empty());
+
+  sc->PlayEffect("MenuMove");
+  EXPECT_EQ(effects->lastOneShot(), sc->_MenuMove) << "an effect named by an animation cue";
+  sc->PlayEffect("BGM_Boss");
+  sc->PlayEffect("Nope");
+  EXPECT_EQ(log.Count("W SoundCR has no sound named BGM_Boss"), 1) << "music is not an effect";
+  EXPECT_EQ(log.Count("W SoundCR has no sound named Nope"), 1);
+  EXPECT_EQ(effects->oneShotCount(), 4);
 }
 
 TEST_F(SoundCRTest, MissingSourceOrClipWarnsOnEveryCallAndStaysSilent) {
