@@ -335,6 +335,39 @@ TEST_F(UIScrollTest, DraggingOverAButtonScrollsWithoutClickingAndClippedRowsAreN
   EXPECT_EQ(clicks[5].click, 1);
 }
 
+TEST_F(UIScrollTest, ADriverDragThatFlingsStillReachesTheRow) {
+  // As the script driver does: query every frame, drag over 0.3 s and let go
+  // at once (the list glides on), tap as soon as the row is visible.
+  for (int target : {9, 2, 6}) {
+    int drags = 0;
+    bool clicked = false;
+    for (int frame = 0; frame < 600 && !clicked; ++frame) {
+      UIButtonState st = UIQuery::FindButton("Row_" + std::to_string(target));
+      ASSERT_TRUE(st.found);
+      if (st.clickable()) {
+        Tap(UIQuery::WindowToScreen(st.center));
+        clicked = clicks[target].click == 1;
+        ASSERT_TRUE(clicked) << "the tap on a visible row clicks it";
+      } else if (!st.inViewport) {
+        ++drags;
+        Vec2 a = UIQuery::WindowToScreen(st.dragFrom), b = UIQuery::WindowToScreen(st.dragTo);
+        Input::InjectPointerDown(a);
+        Frames();
+        for (int i = 1; i <= 18; ++i) {
+          Input::InjectPointerMove(a + (b - a) * (i / 18.f));
+          Frames();
+        }
+        Input::InjectPointerUp();
+        Frames();
+      } else {
+        Frames();
+      }
+    }
+    EXPECT_TRUE(clicked) << "row " << target;
+    EXPECT_LE(drags, 6) << "row " << target;
+  }
+}
+
 TEST_F(UIScrollTest, TheWheelScrollsTheViewUnderThePointer) {
   Input::InjectPointerMove({360, 640});
   Input::InjectWheel({0, -2});  // towards the user: down the list
@@ -362,6 +395,22 @@ TEST_F(UIScrollTest, AFlingKeepsMovingThenStops) {
   Frames(5);
   float later = content->screenRect().y;
   EXPECT_GT(later, atRelease + 5) << "inertia carries it on";
+  Input::InjectPointerDown({360, 500});
+  Frames();
+  float held = content->screenRect().y;
+  Frames(5);
+  EXPECT_FLOAT_EQ(content->screenRect().y, held) << "a finger put down stops the glide";
+  Input::InjectPointerUp();
+  Frames();
+  EXPECT_EQ(scroll->velocity, 0);
+  Input::InjectPointerDown({360, 500});
+  Frames();
+  for (int i = 1; i <= 4; ++i) {
+    Input::InjectPointerMove({360, 500.f + i * 40});
+    Frames();
+  }
+  Input::InjectPointerUp();
+  Frames();
   Frames(400);
   float rest = content->screenRect().y;
   Frames(10);

@@ -59,7 +59,7 @@ UIButtonState Inspect(Button* b) {
   st.interactable = b->IsInteractable();
   Vec2 c = r.Center();
   st.center = ScreenToWindow(c);
-  if (c.x < 0 || c.y < 0 || c.x > Screen::width() || c.y > Screen::height()) st.inViewport = false;
+  st.onScreen = c.x >= 0 && c.y >= 0 && c.x <= Screen::width() && c.y <= Screen::height();
   if (ScrollRect* s = EnclosingScroll(b)) {
     st.inScrollView = true;
     RectTransform* vp = s->Viewport();
@@ -68,7 +68,7 @@ UIButtonState Inspect(Button* b) {
       // Visible enough to press: the centre with a margin of a quarter of the button.
       float margin = std::min(r.h * 0.25f, v.h * 0.25f);
       bool inside = c.x >= v.x && c.x <= v.x + v.w && c.y >= v.y + margin && c.y <= v.y + v.h - margin;
-      st.inViewport = st.inViewport && inside;
+      st.inViewport = inside;
       if (!inside) {
         // Drag the content so that the button's centre comes to the view's centre,
         // at most most of the view's height per drag, and no farther than it can go.
@@ -84,7 +84,7 @@ UIButtonState Inspect(Button* b) {
       }
     }
   }
-  if (ui && st.inViewport) {
+  if (ui && st.inViewport && st.onScreen) {
     Graphic* top = ui->Raycast(c);
     st.covered = !top || !top->gameObject()->IsChildOf(b->gameObject());
   }

@@ -25,12 +25,14 @@ struct UIButtonState {
   bool inScrollView = false;
   /// Its centre lies in the scroll view's visible area (always true outside scroll views).
   bool inViewport = true;
+  /// Its centre lies on the screen.
+  bool onScreen = true;
   /// A drag (window fractions) inside the scroll view that moves the button
   /// toward the visible area; set when !inViewport.
   Vec2 dragFrom, dragTo;
   Button* button = nullptr;
 
-  bool clickable() const { return found && interactable && !covered && inViewport; }
+  bool clickable() const { return found && interactable && !covered && inViewport && onScreen; }
 };
 
 namespace UIQuery {

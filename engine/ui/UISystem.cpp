@@ -222,6 +222,7 @@ void UISystem::Down(Pointer& p, Vec2 pos) {
   // A button that cannot be used still takes the press: it is in the way.
   p.press = (b && b->IsInteractable()) ? b : nullptr;
   p.drag = s;
+  if (s) s->velocity = 0;  // a finger on a gliding list stops it
   if (Button* pb = p.press.get()) pb->PointerDown();
 }
 
