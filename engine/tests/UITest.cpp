@@ -263,14 +263,15 @@ struct UIScrollTest : UITest {
     Frames(2);
   }
   float RowY(int i) { return rows[size_t(i)]->gameObject()->GetComponent<RectTransform>()->screenRect().Center().y; }
-  void Drag(Vec2 from, Vec2 to, int frames = 10) {
+  /// Press, move over `frames` frames, hold still `hold` frames (0: a fling), release.
+  void Drag(Vec2 from, Vec2 to, int frames = 10, int hold = 3) {
     Input::InjectPointerDown(from);
     Frames();
     for (int i = 1; i <= frames; ++i) {
       Input::InjectPointerMove(from + (to - from) * (float(i) / frames));
       Frames();
     }
-    Frames(3);  // hold still: no fling
+    Frames(hold);
     Input::InjectPointerUp();
     Frames();
   }
@@ -350,15 +351,7 @@ TEST_F(UIScrollTest, ADriverDragThatFlingsStillReachesTheRow) {
         ASSERT_TRUE(clicked) << "the tap on a visible row clicks it";
       } else if (!st.inViewport) {
         ++drags;
-        Vec2 a = UIQuery::WindowToScreen(st.dragFrom), b = UIQuery::WindowToScreen(st.dragTo);
-        Input::InjectPointerDown(a);
-        Frames();
-        for (int i = 1; i <= 18; ++i) {
-          Input::InjectPointerMove(a + (b - a) * (i / 18.f));
-          Frames();
-        }
-        Input::InjectPointerUp();
-        Frames();
+        Drag(UIQuery::WindowToScreen(st.dragFrom), UIQuery::WindowToScreen(st.dragTo), 18, 0);
       } else {
         Frames();
       }
@@ -383,14 +376,7 @@ TEST_F(UIScrollTest, TheWheelScrollsTheViewUnderThePointer) {
 }
 
 TEST_F(UIScrollTest, AFlingKeepsMovingThenStops) {
-  Input::InjectPointerDown({360, 500});
-  Frames();
-  for (int i = 1; i <= 4; ++i) {
-    Input::InjectPointerMove({360, 500.f + i * 40});
-    Frames();
-  }
-  Input::InjectPointerUp();
-  Frames();
+  Drag({360, 500}, {360, 660}, 4, 0);
   float atRelease = content->screenRect().y;
   Frames(5);
   float later = content->screenRect().y;
@@ -403,14 +389,7 @@ TEST_F(UIScrollTest, AFlingKeepsMovingThenStops) {
   Input::InjectPointerUp();
   Frames();
   EXPECT_EQ(scroll->velocity, 0);
-  Input::InjectPointerDown({360, 500});
-  Frames();
-  for (int i = 1; i <= 4; ++i) {
-    Input::InjectPointerMove({360, 500.f + i * 40});
-    Frames();
-  }
-  Input::InjectPointerUp();
-  Frames();
+  Drag({360, 500}, {360, 660}, 4, 0);
   Frames(400);
   float rest = content->screenRect().y;
   Frames(10);
