@@ -51,6 +51,9 @@ TEST(SpriteAssets, EveryNameTheGameLooksUpExistsInItsAtlas) {
         "She_L_Arm_Flesh", "She_L_Arm_Machine", "She_R_Leg_Flesh", "She_R_Leg_Machine", "She_L_Leg_Flesh",
         "She_L_Leg_Machine", "Door_WithEnemy"}},
       {"ui", {"Icon-door", "Icon-parts", "Icon-meat", "Icon-Love"}},
+      {"presents",
+       {"Flower", "Kuma", "Ring", "SnowGrove", "MugCup", "RecordPlayer", "NouToreBook", "Supplyment", "Picture", "Bag",
+        "Dress", "AromaPot", "BubbleBath", "Wine", "Clock", "Perfume", "Shoes", "Pendant"}},
   };
   const auto atlasOf = AtlasOfEveryName();
   std::string missing;
