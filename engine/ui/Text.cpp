@@ -83,6 +83,19 @@ void Text::Refresh(float canvasScale) {
   int blockW = maxW + 2 * o;
   int blockH = (n > 0 ? skip * (n - 1) + height : 0) + 2 * o;
   if (blockW <= 2 * o || blockH <= 0) return;
+  const SDL_Color white{255, 255, 255, 255};
+  if (n == 1 && !ofont) {
+    // One line without an outline: the font's own surface is the block.
+    scratch_.assign(text_, lines_[0].begin, lines_[0].end - lines_[0].begin);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white)) {
+      glyphs_ = Texture(SDL_CreateTextureFromSurface(d->renderer(), s));
+      if (glyphs_.get()) SDL_SetTextureBlendMode(glyphs_.get(), SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(s);
+    }
+    renderedSize_ = {glyphs_.width() / canvasScale, glyphs_.height() / canvasScale};
+    hadTexture_ = glyphs_.get() != nullptr;
+    return;
+  }
   auto makeBlock = [&] {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, blockW, blockH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
@@ -90,7 +103,6 @@ void Text::Refresh(float canvasScale) {
   };
   SDL_Surface* block = makeBlock();
   SDL_Surface* oblock = ofont ? makeBlock() : nullptr;
-  const SDL_Color white{255, 255, 255, 255};
   for (int i = 0; i < n && block; ++i) {
     auto& l = lines_[size_t(i)];
     if (l.end <= l.begin) continue;
