@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 
 App::App() = default;
 App::~App() { Shutdown(); }
@@ -58,6 +59,7 @@ int App::Init(const eng::Options& options) {
     return 2;
   }
   SetUpPlatform();
+  platform::UrlOpener::SetHeadless(options_.headless);
 
   if (options_.headless) {
     // No audio device and no window on screen; frames are still drawn.

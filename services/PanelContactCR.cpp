@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 #include "services/DestroySelf_PanelContact.h"
 #include "services/IReceivePanelContactCREvent.h"
 
@@ -55,15 +56,16 @@ void PanelContactCR::SE_Button() {
 }
 
 void PanelContactCR::OpenSetting(const char* key) {
+  if (!Opener()) {
+    platform::UrlOpener::OpenSetting(key);
+    return;
+  }
   std::string url = platform::Settings::Instance().GetString(key, "");
   if (url.empty()) {
     eng::Log::Error(std::string("No web address in the setting ") + key);
     return;
   }
-  if (Opener())
-    Opener()(url);
-  else
-    eng::Log::Info("Open URL: " + url);
+  Opener()(url);
 }
 
 void PanelContactCR::OpenLink(bool noConfirm, const char* urlKey, void (IReceivePanelContactCREvent::*confirm)()) {
