@@ -14,7 +14,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "platform/Settings.h"
 #include "platform/UrlOpener.h"
 #include "services/DestroySelf_PanelContact.h"
 #include "services/IReceivePanelContactCREvent.h"
@@ -24,14 +23,7 @@ namespace {
 constexpr const char* kCantHandle = "Cant't Handle Event!";
 constexpr const char* kShow = "Show";
 
-PanelContactCR::UrlOpenerFn& Opener() {
-  static PanelContactCR::UrlOpenerFn opener;
-  return opener;
-}
-
 }  // namespace
-
-void PanelContactCR::SetUrlOpener(UrlOpenerFn opener) { Opener() = std::move(opener); }
 
 void PanelContactCR::Start() {
   // The list starts at its top once the panel has been laid out.
@@ -56,16 +48,9 @@ void PanelContactCR::SE_Button() {
 }
 
 void PanelContactCR::OpenSetting(const char* key) {
-  if (!Opener()) {
-    platform::UrlOpener::OpenSetting(key);
-    return;
-  }
-  std::string url = platform::Settings::Instance().GetString(key, "");
-  if (url.empty()) {
-    eng::Log::Error(std::string("No web address in the setting ") + key);
-    return;
-  }
-  Opener()(url);
+  // The opener takes the setting's name, never an address: it logs, checks
+  // the address and opens it (only logs it when headless).
+  platform::UrlOpener::OpenSetting(key);
 }
 
 void PanelContactCR::OpenLink(bool noConfirm, const char* urlKey, void (IReceivePanelContactCREvent::*confirm)()) {

@@ -4,9 +4,6 @@
 // settings ContactTwitterUrl and ContactBlogUrl). The first press of any of
 // its buttons locks them all; the panel then opens the page (or asks its
 // receiver to confirm) and hides, and its hide animation removes it.
-#include <functional>
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
@@ -44,11 +41,6 @@ class PanelContactCR : public eng::Component {
   /// Settings that hold the two web addresses.
   static constexpr const char* kTwitterUrlKey = "ContactTwitterUrl";
   static constexpr const char* kBlogUrlKey = "ContactBlogUrl";
-
-  /// How a web address is opened. The app sets the platform's opener; until
-  /// it does, the address is only logged.
-  using UrlOpenerFn = std::function<void(const std::string& url)>;
-  static void SetUrlOpener(UrlOpenerFn opener);
 
   /// Builds the panel under `parent`: a dimmed backdrop, a framed panel with
   /// a title, a scroll view whose content holds Button_OpenTwitter,

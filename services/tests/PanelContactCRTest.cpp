@@ -12,6 +12,7 @@
 #include "engine/tests/RenderTestScene.h"
 #include "engine/ui/UIQuery.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 #include "services/IReceivePanelContactCREvent.h"
 #include "services/PanelContactCR.h"
 
@@ -37,14 +38,17 @@ struct PanelContactCRTest : ::testing::Test, test::SceneFixture {
     Sprites::SetRoot(BRAINLAB_ASSET_DIR "/sprites");
     platform::Settings::Instance().LoadFromJson(
         {{"ContactTwitterUrl", "https://social.example.com/@maker"}, {"ContactBlogUrl", "https://blog.example.com/"}});
-    PanelContactCR::SetUrlOpener([this](const std::string& url) { urls.push_back(url); });
+    platform::UrlOpener::SetBrowser([this](const std::string& url) {
+      urls.push_back(url);
+      return true;
+    });
     canvas = MakeCanvas();
     panel = PanelContactCR::Create(canvas);
     cr = panel->GetComponent<PanelContactCR>();
     Frames(30);  // shown
   }
   ~PanelContactCRTest() override {
-    PanelContactCR::SetUrlOpener(nullptr);
+    platform::UrlOpener::SetBrowser(nullptr);
     platform::Settings::Instance().LoadFromJson(nlohmann::json::object());
   }
   void Click(const char* name) {
