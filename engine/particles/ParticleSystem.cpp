@@ -144,6 +144,8 @@ void ParticleSystem::Simulate(float dt) {
   }
 
   if (emitting_) {
+    // Bursts may be set after Play (AddComponent plays on awake).
+    if (burstDone_.size() != bursts.size()) burstDone_.resize(bursts.size(), false);
     float before = time_;
     time_ += dt;
     for (size_t b = 0; b < bursts.size() && b < burstDone_.size(); ++b)

@@ -33,15 +33,13 @@ struct ParticleTest : ::testing::Test {
 };
 
 TEST_F(ParticleTest, RateAndBurstsEmitThenTheEffectEndsAndRemovesItself) {
-  ps = obj->AddComponent<ParticleSystem>();
-  ps->playOnAwake = false;
+  Make();  // playing from here on: what follows is set the way a template builder sets it
   ps->duration = 1;
   ps->rateOverTime = 20;
   ps->bursts = {{0.5f, 10}};
   ps->startLifetime = 5;
   ps->maxParticles = 100;
   ps->stopAction = ParticleSystem::StopAction::Destroy;
-  ps->Play();
   Run(0.4f);
   EXPECT_NEAR(ps->particleCount(), 8, 1) << "20 per second";
   Run(0.2f);
