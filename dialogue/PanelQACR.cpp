@@ -41,7 +41,12 @@ void PanelQACR::CreateFukidashiButton(const std::string& StringText, int No) {
     fb->SetTextMain(StringText);
     fb->SetMyNo(No);
   }
-  if (auto* b = obj->GetComponentInChildren<eng::Button>(true)) b->onClick.AddListener([this, No] { AnswerTapped(No); });
+  if (auto* b = obj->GetComponentInChildren<eng::Button>(true)) {
+    // Answers take taps once the question is up, not while the panel comes in
+    // (a tap meant for the previous page must not answer).
+    b->interactable = false;
+    b->onClick.AddListener([this, No] { AnswerTapped(No); });
+  }
   _Buttons.emplace_back(obj);
 }
 
@@ -59,8 +64,12 @@ void PanelQACR::AnswerTapped(int No) {
 }
 
 void PanelQACR::UpdateFukidashiQuastion() {
-  if (!_ListPages || !_FukidashiQuestion) return;
-  _FukidashiQuestion->SetPageList(*_ListPages);
+  if (!_ListPages) return;
+  if (_FukidashiQuestion) _FukidashiQuestion->SetPageList(*_ListPages);
+  if (_AnswerNo != 0) return;
+  for (auto& ref : _Buttons)
+    if (ref)
+      if (auto* b = ref->GetComponentInChildren<eng::Button>(true)) b->interactable = true;
 }
 
 void PanelQACR::NoticeQAPanelDisappeared() {

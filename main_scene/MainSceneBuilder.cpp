@@ -189,7 +189,9 @@ GameObject* BuildFukidashiButton(GameObject* parent) {
   using namespace Look;
   auto* o = UI("Button_Answer", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kAnswerHeight});
   MakeButton(o, "Button_Answer", kWhite, "", 0, kWhite);
-  auto* label = Fill("Text", o, 14);
+  // The caption box of the talk library's fit rule, right of the frame's arrow.
+  auto* label = UI("Text", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 0},
+                   {FukidashiLayout::ANSWER_TEXT_WIDTH, kAnswerHeight - 16});
   auto* t = AddText(label, "", FukidashiLayout::ANSWER_FONT_SIZE, kWhite, eng::Text::Anchor::MiddleCenter);
   auto* fb = o->AddComponent<FukidashiButtonCR>();
   fb->_TextMain = t;
@@ -200,8 +202,10 @@ GameObject* BuildPanelQA(GameObject* parent) {
   using namespace Look;
   auto* o = UI("PanelQA", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   // A dim ground: the question waits for an answer, nothing behind it takes taps.
-  AddImage(o, nullptr, Color::Hex(0x000000, 0.45f));
+  AddImage(o, "White", Color::Hex(0x000000, 0.45f));
   auto* bubbleObj = BuildFukidashi(o, false);
+  // The question stays up until the panel closes, whatever is tapped.
+  bubbleObj->GetComponent<FukidashiCR>()->CloseAtEnd = false;
   Rect(bubbleObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 150}, {kBubbleWidth, kBubbleHeight});
   auto* list = UI("Answers", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 130}, {kBubbleWidth - 20, 0});
   auto* vlg = list->AddComponent<eng::VerticalLayoutGroup>();
@@ -289,7 +293,7 @@ GameObject* BuildEffectText(GameObject* parent, const char* name, const char* te
 
 GameObject* BuildFadeOut(GameObject* parent) {
   auto* o = Fill("FadeOut", parent);
-  AddImage(o, nullptr, Color::Hex(0x05070d, 1), false);
+  AddImage(o, "White", Color::Hex(0x05070d, 1), false);
   Popup(o, "FadeOut.controller.json");
   return o;
 }
@@ -298,7 +302,7 @@ GameObject* BuildOpeningTitle(GameObject* parent) {
   using namespace Look;
   auto* o = Fill("OpeningTitle", parent);
   auto* ground = Fill("Ground", o);
-  AddImage(ground, nullptr, Color::Hex(0x05070d, 0.55f), false);
+  AddImage(ground, "White", Color::Hex(0x05070d, 0.55f), false);
   auto* logo = UI("Logo", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {480, 300});
   AddImage(logo, "Title_Emblem", kWhite, false)->preserveAspect = true;
   auto* title = UI("TitleText", logo, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {120, 0});
@@ -321,7 +325,7 @@ GameObject* BuildTextTapToStart(GameObject* parent) {
 GameObject* BuildPanelCredit(GameObject* parent) {
   using namespace Look;
   auto* o = Fill("PanelCredit", parent);
-  AddImage(o, nullptr, Color::Hex(0x000000, 0.5f));
+  AddImage(o, "White", Color::Hex(0x000000, 0.5f));
   auto* panel = UI("Panel", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 760});
   AddImage(panel, "Panel", kWhite);
   auto* title = UI("Title", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-40, 70});
@@ -527,7 +531,7 @@ void Build(eng::Scene&) {
   auto* safe = Fill("PanelSafeArea", canvas);
   // Effects the scene animation keys directly.
   auto* alert = Fill("AlertOverlay", canvas);
-  AddImage(alert, nullptr, Color{kRed.r, kRed.g, kRed.b, 0}, false);
+  AddImage(alert, "White", Color{kRed.r, kRed.g, kRed.b, 0}, false);
   auto* cr = root->AddComponent<MainSceneCR>();
   ScrollView_MainSceneCR* menu = BuildMainMenu(canvas, cr, sc);
   auto* hideSlot = Fill("HideMenuButtonSlot", canvas);
