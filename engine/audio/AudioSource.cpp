@@ -87,8 +87,15 @@ float AudioSource::time() const {
   return static_cast<float>(t);
 }
 
+void AudioSource::Start() {
+  // At the start rather than when added, so that a builder's settings after
+  // AddComponent (the clip, playOnAwake) are in force.
+  started_ = true;
+  if (playOnAwake_ && !playing_) Play();
+}
+
 void AudioSource::OnEnable() {
-  if (playOnAwake_) Play();
+  if (started_ && playOnAwake_) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -24,7 +24,8 @@ class AudioSource : public Component {
   /// Whether Play loops the clip.
   bool loop() const { return loop_; }
   void SetLoop(bool on) { loop_ = on; }
-  /// Whether the clip starts by itself when the component becomes enabled.
+  /// Whether the clip starts by itself at the component's first frame and
+  /// whenever it is enabled again.
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
   /// The mix group (effects by default).
@@ -50,6 +51,7 @@ class AudioSource : public Component {
   long oneShotCount() const { return oneShots_; }
   AudioClip* lastOneShot() const { return lastOneShot_; }
 
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -69,6 +71,7 @@ class AudioSource : public Component {
   bool playing_ = false;  // Play called and not stopped
   bool paused_ = false;
   bool playingLoop_ = false;
+  bool started_ = false;
   AudioClip* playingClip_ = nullptr;
   double startedAt_ = 0, pausedAt_ = 0;
   long oneShots_ = 0;

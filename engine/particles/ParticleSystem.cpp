@@ -76,8 +76,6 @@ void ParticleSystem::Play() {
   time_ = 0;
   emitDebt_ = 0;
   burstDone_.assign(bursts.size(), false);
-  // The pool is made at the first emission, so fields set right after
-  // AddComponent (which plays on awake) still shape it.
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -144,7 +142,7 @@ void ParticleSystem::Simulate(float dt) {
   }
 
   if (emitting_) {
-    // Bursts may be set after Play (AddComponent plays on awake).
+    // Bursts may be changed while playing.
     if (burstDone_.size() != bursts.size()) burstDone_.resize(bursts.size(), false);
     float before = time_;
     time_ += dt;
@@ -221,8 +219,15 @@ void ParticleSystem::Draw() {
   }
 }
 
+void ParticleSystem::Start() {
+  // Played at the start rather than when added, so that the fields a builder
+  // sets after AddComponent (playOnAwake among them) are in force.
+  started_ = true;
+  if (playOnAwake && !playing_) Play();
+}
+
 void ParticleSystem::OnEnable() {
-  if (playOnAwake) Play();
+  if (started_ && playOnAwake) Play();
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }

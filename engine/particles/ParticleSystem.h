@@ -51,7 +51,7 @@ class ParticleSystem : public Component {
   float duration = 1;
   /// Whether cycles repeat until Stop.
   bool looping = false;
-  /// Starts by itself when the component becomes enabled.
+  /// Starts by itself at its first frame and whenever it is enabled again.
   bool playOnAwake = true;
   /// Life of a particle, seconds.
   MinMax startLifetime{0.5f, 1};
@@ -118,6 +118,7 @@ class ParticleSystem : public Component {
   /// Position of a live particle in the simulation space (tests, tools).
   Vec2 ParticlePosition(int i) const { return particles_[i].position; }
 
+  void Start() override;
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
@@ -139,6 +140,7 @@ class ParticleSystem : public Component {
   std::vector<Ref<SpriteRenderer>> pool_;
   int alive_ = 0;
   bool playing_ = false, emitting_ = false;
+  bool started_ = false;
   float time_ = 0;
   float emitDebt_ = 0;
   std::vector<bool> burstDone_;

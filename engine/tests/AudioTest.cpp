@@ -127,16 +127,19 @@ TEST_F(AudioTest, WithoutADeviceSourcesKeepTheStateOfWhatWouldPlay) {
   EXPECT_FALSE(source->isPlaying()) << "no clip, nothing plays";
 }
 
-TEST_F(AudioTest, DeactivatingStopsAndPlayOnAwakeRestarts) {
+TEST_F(AudioTest, PlayOnAwakeStartsAtTheFirstFrameAndOnReenableDeactivatingStops) {
+  // Set up the way a scene builder does: settings after AddComponent.
   source->SetClip(AudioClip::Load("AudioTest_Loop"));
   source->SetLoop(true);
-  source->Play();
+  source->SetPlayOnAwake(true);
+  EXPECT_FALSE(source->isPlaying());
+  engine.Frame(1.0f / 60);
+  EXPECT_TRUE(source->isPlaying()) << "started with the scene";
+
   source->gameObject()->SetActive(false);
   EXPECT_FALSE(source->isPlaying()) << "a deactivated source stops";
-
-  source->SetPlayOnAwake(true);
   source->gameObject()->SetActive(true);
-  EXPECT_TRUE(source->isPlaying()) << "play-on-awake starts when enabled again";
+  EXPECT_TRUE(source->isPlaying()) << "play-on-awake starts it again when enabled";
 }
 
 TEST_F(AudioTest, WithTheDummyDeviceTheSameCallsPlayForReal) {

@@ -18,7 +18,7 @@ struct ParticleTest : ::testing::Test {
   ParticleSystem* ps = nullptr;
 
   ParticleSystem* Make() {
-    ps = obj->AddComponent<ParticleSystem>();  // plays on awake
+    ps = obj->AddComponent<ParticleSystem>();  // plays on awake, from its first frame
     return ps;
   }
   void Run(float seconds, float dt = 0.02f) {
@@ -40,6 +40,7 @@ TEST_F(ParticleTest, RateAndBurstsEmitThenTheEffectEndsAndRemovesItself) {
   ps->startLifetime = 5;
   ps->maxParticles = 100;
   ps->stopAction = ParticleSystem::StopAction::Destroy;
+  EXPECT_FALSE(ps->isPlaying()) << "not before its first frame";
   Run(0.4f);
   EXPECT_NEAR(ps->particleCount(), 8, 1) << "20 per second";
   Run(0.2f);
@@ -73,13 +74,14 @@ TEST_F(ParticleTest, WorldSpaceParticlesStayWhereEmittedLocalOnesFollow) {
   for (auto space : {ParticleSystem::Space::World, ParticleSystem::Space::Local}) {
     obj->transform().localPosition = {0, 0, 0};
     Make();
-    ps->playOnAwake = false;
+    ps->playOnAwake = false;  // set after AddComponent, still in time
     ps->simulationSpace = space;
     ps->startSpeed = 0;
     ps->startLifetime = 10;
     ps->gravityModifier = 1;
     ps->Emit(1);
     Run(1.0f);
+    ASSERT_EQ(ps->particleCount(), 1) << "only the emitted particle: it does not play by itself";
     Vec2 p = ps->ParticlePosition(0);
     EXPECT_NEAR(p.y, -0.5f * 9.81f, 0.25f) << "a second of free fall";
     obj->transform().localPosition = {3, 0, 0};
