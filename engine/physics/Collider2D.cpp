@@ -101,6 +101,7 @@ void Collider2D::Attach() {
     body_ = ownBody_;
   }
   appliedLayer_ = gameObject()->layer;
+  attachedParent_ = gameObject()->parent();
   world_->Add(this);
   RebuildShape(ComputeToBody());
 }

@@ -86,6 +86,9 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;        // the body the fixtures are on
   b2Body* ownBody_ = nullptr;     // a static body of our own (no rigidbody)
   Ref<Rigidbody2D> rigidbody_;
+  // The object's parent when attached: a move under another parent may
+  // change which rigidbody the collider belongs to.
+  const GameObject* attachedParent_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   int worldIndex_ = -1;
   int appliedLayer_ = 0;

@@ -117,7 +117,15 @@ void PhysicsWorld::SyncTransforms() {
       rb->syncedRotation_ = r;
     }
   }
-  for (Collider2D* c : colliders_) {
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    if (c->gameObject()->parent() != c->attachedParent_) {
+      // Moved under another parent: it may now belong to another rigidbody
+      // (or to none). Reattaching puts it back at the end of the list.
+      c->Reattach();
+      if (i < colliders_.size() && colliders_[i] != c) --i;
+      continue;
+    }
     if (c->ownBody_) {
       const Transform& t = c->transform();
       Vec3 p = t.position();

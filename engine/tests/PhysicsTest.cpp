@@ -300,6 +300,14 @@ TEST_F(PhysicsTest, ChildCollidersJoinTheParentBodyAndBothObjectsHear) {
   EXPECT_NEAR(body->transform().position().y, 0.6f, 0.03f) << "stands on its child collider";
   EXPECT_EQ(bodyEar->heard, std::vector<std::string>{"enter:Ground"});
   EXPECT_EQ(feetEar->heard, std::vector<std::string>{"enter:Ground"});
+
+  // Moved under another body, the collider goes with it; the first body is left without feet.
+  auto* other = Box("Other", {3, 3});
+  feet->SetParent(other);
+  Steps(1);
+  EXPECT_EQ(feetCol->attachedRigidbody(), other->GetComponent<Rigidbody2D>());
+  Steps(40);
+  EXPECT_LT(body->transform().position().y, 0) << "nothing holds the first body up now";
 }
 
 TEST_F(PhysicsTest, ConcavePolygonIsOneColliderAndScalingKeepsTheContact) {
