@@ -13,12 +13,9 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/driver/ScriptRunner.h"
-#include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Display.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
@@ -74,10 +71,6 @@ int App::Init(const eng::Options& options) {
   dc.headless = options_.headless;
   if (!host_->display().Open(dc)) return 1;
   if (!options_.headless) eng::Audio::Open();
-  // Assets are read from the source tree's assets/ and the build's generated files.
-  eng::AudioClip::AddSearchPath(std::string(BRAINLAB_GENERATED_DIR) + "/sounds");
-  eng::Sprites::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/sprites");
-  eng::AnimationLibrary::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/animations");
 
   if (haveScript) runner_ = std::make_unique<eng::ScriptRunner>(std::move(steps), *host_);
   // The driver acts first in every frame (before input is sampled), so what it
