@@ -2,7 +2,7 @@
 menu icons (64x64), and the upgrade entry icons (96x96). They share the
 gear, meat, heart and bolt of shapes.py so that Parts, Meat and Love look the
 same wherever they appear."""
-from shapes import bolt, gear, heart, meat, star
+from shapes import bolt, gear, heart, meat, outlined, star
 from svg import OUTLINE as O, write
 
 SCRIPT = "icons.py"
@@ -10,8 +10,7 @@ CYAN, AMBER, PINK, STEEL, RED, GOLD = "#39e0d0", "#ffcf6b", "#f29bb0", "#8fa3b8"
 
 
 def arrow(d, color=CYAN, w=5):
-    return (f'<path d="{d}" fill="none" stroke="{O}" stroke-width="{w + 4}" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>')
+    return outlined(d, color, w, 4)
 
 
 DOOR = f"""<rect x="12" y="5" width="40" height="54" rx="4" fill="#5f7389" stroke="{O}" stroke-width="2.5"/>

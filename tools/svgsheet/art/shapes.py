@@ -5,6 +5,13 @@ import math
 from svg import OUTLINE, fmt
 
 
+def outlined(d, color, width, outline=1.6):
+    """A stroked line with the dark outline around it (the outline drawn first, wider)."""
+    common = 'fill="none" stroke-linecap="round" stroke-linejoin="round"'
+    return (f'<path d="{d}" {common} stroke="{OUTLINE}" stroke-width="{fmt(round(width + outline, 2))}"/>'
+            f'<path d="{d}" {common} stroke="{color}" stroke-width="{fmt(width)}"/>')
+
+
 def gear_path(cx, cy, r_out, r_in, teeth, hole=0.0, turn=0.0):
     """A gear outline (and a round hole, drawn with the even-odd rule)."""
     pts = []

@@ -54,6 +54,15 @@ TEST(SpriteAssets, EveryNameTheGameLooksUpExistsInItsAtlas) {
       {"presents",
        {"Flower", "Kuma", "Ring", "SnowGrove", "MugCup", "RecordPlayer", "NouToreBook", "Supplyment", "Picture", "Bag",
         "Dress", "AromaPot", "BubbleBath", "Wine", "Clock", "Perfume", "Shoes", "Pendant"}},
+      {"enemies",
+       {"Normal-01", "Scavenger_Down_03", "Army_Shoot_03", "Cyborg_Beam_06", "ChearRobot_01", "WingMan_01",
+        "Kamikaze_Run_04", "WirelessMouse_Gold_01", "Army_Grap_03", "CheapRobot_Black_01", "Crow_01", "Crow_Black_01",
+        "Crow_Red_01", "Red_Mouse_01", "Mouse_Black_01", "WingMan_Red_01", "WingMan_Yellow_02", "Gear_Big"}},
+      {"list",
+       {"List_Robot", "List_Robot_Red", "List_Robot_Black", "List_Crocodile", "List_Crocodile_Green",
+        "List_Crocodile_Red", "List_Tank", "List_Tank_Black", "List_Description_Robot", "List_Description_Robot_Red",
+        "List_Description_Robot_Black", "List_Description_Tank", "List_Description_Tank_Black",
+        "List_Description_Crocodile", "List_Description_Crocodile_Red", "List_Description_Crocodile_Green"}},
   };
   const auto atlasOf = AtlasOfEveryName();
   std::string missing;
