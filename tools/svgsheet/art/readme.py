@@ -32,6 +32,8 @@ DESCRIPTIONS = [
     (r"Door", "the laboratory door on the back wall"),
     (r"Door_WithEnemy", "the door broken in, intruders peering through (endings)"),
     (r"Connector", "Parts and Meat hoses lowered during regeneration; pivot at the top"),
+    (r"Tank_Cracked", "cracks over the tank's glass, over Tank_Front when the brain is lost"),
+    (r"Particle_Glass", "particle: a shard of the tank's glass (_PrefabParticle_BrainDestroy)"),
     # ui
     (r"Panel", "panel ground: dark translucent, thin cyan frame (upgrade, presents, status, lists, info)"),
     (r"PanelQA", "ground of her question panel, amber frame"),
@@ -187,6 +189,10 @@ DESCRIPTIONS = [
     (r"(WingMan|WingMan_Red|WingMan_Yellow)_Down", "boss {0} fallen, dizzy"),
     (r"Beam", "the cyborg's beam (_PrefabBeam); pivot at its right end, on the muzzle"),
     (r"Cannon_Flash", "the tank's cannon fire (_Particle_CannonFire); pivot on the muzzle"),
+    # endings
+    (r"ED01_01", "ending scene, first background: the laboratory at dawn, two shadows at the open door"),
+    (r"ED01_02", "ending scene, second background (\"ED01_02\"): the two of them on a beach at sunset"),
+    (r"CommentBackground", "behind her closing comment in the comment scene"),
     # list
     (r"List_Description_(\w+)", "larger picture of boss {0} for the description view and the boss panels"),
     (r"List_(\w+)", "enemy list entry picture of boss {0}"),

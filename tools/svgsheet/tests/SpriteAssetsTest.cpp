@@ -63,6 +63,7 @@ TEST(SpriteAssets, EveryNameTheGameLooksUpExistsInItsAtlas) {
         "List_Crocodile_Red", "List_Tank", "List_Tank_Black", "List_Description_Robot", "List_Description_Robot_Red",
         "List_Description_Robot_Black", "List_Description_Tank", "List_Description_Tank_Black",
         "List_Description_Crocodile", "List_Description_Crocodile_Red", "List_Description_Crocodile_Green"}},
+      {"endings", {"ED01_02"}},
   };
   const auto atlasOf = AtlasOfEveryName();
   std::string missing;
