@@ -22,6 +22,21 @@
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// A page sent to the background runs no more frames, so the pause (and the
+// save that goes with it) cannot wait for one: SDL calls this as it queues the
+// event, inside the browser's visibilitychange.
+int PauseWatch(void* host, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT) {
+    if (e->window.event == SDL_WINDOWEVENT_HIDDEN) static_cast<AppDriverHost*>(host)->SetApplicationPaused(true);
+    if (e->window.event == SDL_WINDOWEVENT_SHOWN) static_cast<AppDriverHost*>(host)->SetApplicationPaused(false);
+  }
+  return 1;
+}
+}  // namespace
+#endif
+
 App::App() = default;
 App::~App() { Shutdown(); }
 
@@ -86,6 +101,9 @@ int App::Init(const eng::Options& options) {
   graphics_ = std::make_unique<eng::Graphics>(*engine_, &host_->display());
   GameScenes::Install(*engine_, host_->display(), options_);
   GameScenes::Start(*engine_);
+#ifdef __EMSCRIPTEN__
+  SDL_AddEventWatch(PauseWatch, host_.get());
+#endif
   lastTicks_ = SDL_GetPerformanceCounter();
   return 0;
 }
@@ -104,14 +122,14 @@ bool App::PumpEvents() {
       case SDL_QUIT:
         return false;
       case SDL_APP_WILLENTERBACKGROUND:
-        engine_->SetApplicationPaused(true);
+        host_->SetApplicationPaused(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
-        engine_->SetApplicationPaused(false);
+        host_->SetApplicationPaused(false);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_->SetApplicationPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine_->SetApplicationPaused(false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) host_->SetApplicationPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) host_->SetApplicationPaused(false);
         host_->display().HandleEvent(e);
         break;
       default:
@@ -153,6 +171,9 @@ bool App::Frame() {
 }
 
 void App::Shutdown() {
+#ifdef __EMSCRIPTEN__
+  if (host_) SDL_DelEventWatch(PauseWatch, host_.get());
+#endif
   runner_.reset();
   // The graphics unhook themselves from the engine, so they go first.
   graphics_.reset();

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIQuery.h"
@@ -69,6 +70,10 @@ bool AppDriverHost::Dump(const std::string& path) {
 #endif
 }
 
-void AppDriverHost::SetApplicationPaused(bool paused) { engine_.SetApplicationPaused(paused); }
+void AppDriverHost::SetApplicationPaused(bool paused) {
+  // Sound stops while the game is in the background and resumes where it was.
+  eng::Audio::SetDevicePaused(paused);
+  engine_.SetApplicationPaused(paused);
+}
 
 double AppDriverHost::Now() { return eng::Time::unscaledTime(); }

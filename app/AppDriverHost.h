@@ -20,6 +20,7 @@ class AppDriverHost : public eng::DriverHost {
   bool QueryObject(const std::string& name, float& fx, float& fy) override;
   bool Screenshot(const std::string& path) override;
   bool Dump(const std::string& path) override;
+  /// The one way the game goes to the background and back (system events and the driver).
   void SetApplicationPaused(bool paused) override;
   double Now() override;
 

@@ -18,6 +18,7 @@ namespace {
 
 struct State {
   bool open = false;
+  bool devicePaused = false;
   float groups[2] = {0.6f, 0.8f};
   long oneShots = 0;
   uint64_t nextOwner = 1;
@@ -63,6 +64,15 @@ void Audio::Close() {
 }
 
 bool Audio::IsOpen() { return S().open; }
+
+void Audio::SetDevicePaused(bool paused) {
+  S().devicePaused = paused;
+  // The mixer plays through SDL's default device; pausing it stops the
+  // callback without touching any channel's state.
+  if (S().open) SDL_PauseAudio(paused ? 1 : 0);
+}
+
+bool Audio::DevicePaused() { return S().devicePaused; }
 
 void Audio::SetGroupVolume(AudioGroup group, float volume) {
   S().groups[static_cast<int>(group)] = std::clamp(volume, 0.0f, 1.0f);

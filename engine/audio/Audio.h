@@ -20,6 +20,10 @@ class Audio {
   /// Stops everything and closes the device (clips keep their names and lengths).
   static void Close();
   static bool IsOpen();
+  /// Holds the whole device while the application is in the background; every
+  /// source keeps its state and carries on where it was when resumed.
+  static void SetDevicePaused(bool paused);
+  static bool DevicePaused();
 
   /// Gain of a mix group, 0..1 (defaults: effects 0.6, music 0.8; the music
   /// clips are mastered far quieter than the effects).
