@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -84,8 +86,19 @@ bool IsStorableField(E value) {
 void AppendFloat(std::string& out, float value) {
   if (!std::isfinite(value)) value = 0;  // JSON has no infinities; never stored by the game
   char buf[32];
+#ifdef __EMSCRIPTEN__
+  // This C++ library has no float to_chars: the shortest %g that reads back
+  // to the same float is what to_chars would give.
+  int length = 0;
+  for (int precision = 1; precision <= 9; ++precision) {
+    length = std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
+    if (std::strtof(buf, nullptr) == value) break;
+  }
+  out.append(buf, static_cast<std::size_t>(length));
+#else
   const auto result = std::to_chars(buf, buf + sizeof buf, value);
   out.append(buf, result.ptr);
+#endif
 }
 
 void AppendInt(std::string& out, int32_t value) {
