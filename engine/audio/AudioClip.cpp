@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -52,6 +53,40 @@ float WavLength(const std::string& path) {
   return 0;
 }
 
+// Seconds of an Ogg Vorbis file from its pages alone: the granule position
+// (samples) of the last page that has one, over the rate of the stream's
+// identification header; 0 when unreadable.
+float OggLength(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char page[27];
+  if (!in.read(reinterpret_cast<char*>(page), 27) || std::memcmp(page, "OggS", 4)) return 0;
+  in.seekg(page[26], std::ios::cur);  // the segment table
+  unsigned char id[16];
+  if (!in.read(reinterpret_cast<char*>(id), 16) || id[0] != 1 || std::memcmp(id + 1, "vorbis", 6)) return 0;
+  const uint32_t rate = U32(id + 12);
+  if (rate == 0) return 0;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff tail = std::min<std::streamoff>(size, 65536);  // a page is at most 65307 bytes
+  std::vector<unsigned char> end(static_cast<size_t>(tail));
+  in.seekg(size - tail);
+  if (!in.read(reinterpret_cast<char*>(end.data()), tail)) return 0;
+  for (size_t i = end.size() >= 27 ? end.size() - 27 : 0; i + 27 <= end.size(); --i) {
+    if (!std::memcmp(&end[i], "OggS", 4) && end[i + 4] == 0) {
+      uint64_t granule = 0;
+      for (int b = 7; b >= 0; --b) granule = (granule << 8) | end[i + 6 + b];
+      if (granule != ~uint64_t{0}) return static_cast<float>(static_cast<double>(granule) / rate);
+    }
+    if (i == 0) break;
+  }
+  return 0;
+}
+
+bool EndsWith(const std::string& s, const char* ext) {
+  const size_t n = std::strlen(ext);
+  return s.size() > n && s.compare(s.size() - n, n, ext) == 0;
+}
+
 }  // namespace
 
 void ReleaseAllClipSamples() {
@@ -85,7 +120,9 @@ AudioClip* AudioClip::Load(std::string_view stem) {
 }
 
 AudioClip::AudioClip(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
-  if (path_.size() > 4 && path_.compare(path_.size() - 4, 4, ".wav") == 0) length_ = WavLength(path_);
+  // Known before the samples are decoded, and without an audio device.
+  if (EndsWith(path_, ".wav")) length_ = WavLength(path_);
+  else if (EndsWith(path_, ".ogg")) length_ = OggLength(path_);
 }
 
 AudioClip::~AudioClip() { Unload(); }
