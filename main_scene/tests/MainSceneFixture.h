@@ -77,7 +77,7 @@ class MainSceneFixture : public ::testing::Test {
   /// Loads the main scene (after the store was prepared) and runs its first frame.
   void StartScene() {
     eng::SceneManager::LoadScene("MainScene");
-    Frames(1);
+    Frames(2);  // loaded at the end of the first frame, started in the second
   }
 
   void Frames(int n) {

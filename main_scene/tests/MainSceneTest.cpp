@@ -4,6 +4,7 @@
 
 #include "dialogue/FukidashiCR.h"
 #include "dialogue/PanelQACR.h"
+#include "main_scene/ScrollView_MainSceneCR.h"
 #include "main_scene/tests/MainSceneFixture.h"
 
 using namespace mainscene_test;
@@ -43,6 +44,211 @@ TEST_F(MainSceneTest, FirstOpeningReachesTheMenuAndTheTalkMenu) {
   EXPECT_TRUE(Clickable("Button_Answer_2")) << "ask";
   EXPECT_TRUE(Clickable("Button_Answer_3")) << "nothing (answer 999)";
   EXPECT_FALSE(eng::UIQuery::FindButton("Button_Answer_4").found) << "no ad answer: no ad is ever ready";
+}
+
+}  // namespace
+
+namespace {
+
+// --- the start decision ---------------------------------------------------------
+
+struct StartCase {
+  const char* name;
+  std::vector<GameFlag> flags;
+  bool gameOvered = false;
+  bool fromCollect = false;
+  // What the scene shows 1.5 s after it starts.
+  bool waitsForTap = false;
+  bool bubble = false;
+  int state = 0;
+  bool menu = false;
+  bool opening1FlagKept = true;
+};
+
+class MainSceneStart : public MainSceneFixture, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MainSceneStart, ChoosesWhatComesFirst) {
+  const StartCase& c = GetParam();
+  for (GameFlag f : c.flags) Data().AddGameFlag(f);
+  Data().SetGameOvered(c.gameOvered);
+  Data().SetFromCollectScene(c.fromCollect);
+  Data().SetParts(1234);
+  Data().SetLove(567);
+  Data().SetDoorLife(300);
+  StartScene();
+  Seconds(1.5f);
+  EXPECT_EQ(Cr()->_WaitForOpening, c.waitsForTap);
+  EXPECT_EQ(static_cast<bool>(Cr()->_Fukidashi), c.bubble);
+  EXPECT_EQ(Cr()->State(), c.state);
+  EXPECT_EQ(Clickable("Button_Talk"), c.menu);
+  EXPECT_EQ(Data().IsFlagIsOn(GameFlag::OpeningEvent1_End), c.opening1FlagKept);
+  EXPECT_FALSE(Data().GameOvered()) << "the marks are read once";
+  if (!c.waitsForTap && !c.flags.empty() && c.flags.size() == 3) EXPECT_FALSE(Data().FromCollectScene());
+  EXPECT_EQ(Data().GameOveredCount(), c.gameOvered ? 1 : 0);
+  EXPECT_EQ(Data().DoorLife(), c.gameOvered ? 2000 : 300) << "a broken door is mended; nothing else is taken";
+  EXPECT_EQ(Data().Parts(), 1234);
+  EXPECT_EQ(Data().Love(), 567);
+}
+
+const std::vector<GameFlag> kAllOpenings{GameFlag::OpeningEvent1_End, GameFlag::Tutrial_CollectScene_End,
+                                         GameFlag::OpeningEvent2_End};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainSceneStart,
+    ::testing::Values(
+        StartCase{"FirstOpening", {}, false, false, true, false, 100, false, false},
+        StartCase{"TutorialLeftUnfinished", {GameFlag::OpeningEvent1_End}, false, false, true, false, 100, false, false},
+        StartCase{"SecondOpening", {GameFlag::OpeningEvent1_End, GameFlag::Tutrial_CollectScene_End}, false, false,
+                  false, true, 100, false, true},
+        StartCase{"NormalStart", kAllOpenings, false, false, false, false, 999, true, true},
+        StartCase{"DoorBroken", kAllOpenings, true, false, false, true, 0, false, true},
+        StartCase{"BackFromALongCollectVisit", kAllOpenings, false, true, false, true, 0, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainSceneTest, TheSecondOpeningSpeaksOnlyAfterEightTenthsOfASecond) {
+  Data().AddGameFlag(GameFlag::OpeningEvent1_End);
+  Data().AddGameFlag(GameFlag::Tutrial_CollectScene_End);
+  StartScene();
+  EXPECT_TRUE(Find("Monitor")) << "the monitor is on at once";
+  Seconds(0.7f);
+  EXPECT_FALSE(Cr()->_Fukidashi);
+  Seconds(0.2f);
+  EXPECT_TRUE(Cr()->_Fukidashi);
+}
+
+TEST_F(MainSceneTest, TheDoorBrokenTalkAndTheGreetingEndInTheMainMenu) {
+  for (GameFlag f : kAllOpenings) Data().AddGameFlag(f);
+  Data().SetGameOvered(true);
+  StartScene();
+  EXPECT_TRUE(TapUntilClickable("Button_Talk", 60));
+  EXPECT_EQ(Cr()->State(), 999);
+}
+
+// --- the menu guard, the hide-menu button, the pause save ----------------------------------
+
+class MainSceneMenu : public MainSceneFixture {
+ protected:
+  void SetUp() override {
+    MainSceneFixture::SetUp();
+    for (GameFlag f : kAllOpenings) Data().AddGameFlag(f);
+    StartScene();
+    Seconds(2);
+  }
+  int CountNamed(const char* name) {
+    int n = 0;
+    std::vector<eng::GameObject*> stack;
+    for (auto& r : eng::SceneManager::ActiveScene().roots()) stack.push_back(r.get());
+    while (!stack.empty()) {
+      auto* o = stack.back();
+      stack.pop_back();
+      if (o->name == name && !o->IsDestroying()) ++n;
+      for (auto& ch : o->children()) stack.push_back(ch.get());
+    }
+    return n;
+  }
+};
+
+TEST_F(MainSceneMenu, MenuButtonsDoNothingWhileHerBubbleIsUp) {
+  Cr()->Talk(PageList{Page("ちょっと待って")});
+  Frames(1);
+  const int state = Cr()->State();
+  struct Guarded {
+    const char* name;
+    void (MainSceneCR::*fn)();
+  };
+  for (auto g : {Guarded{"Talk", &MainSceneCR::ButtonPushed_Talk}, Guarded{"Regenerate", &MainSceneCR::ButtonPushed_Regenerate},
+                 Guarded{"Collect", &MainSceneCR::ButtonPushed_Collect}, Guarded{"Upgrade", &MainSceneCR::ButtonPushed_Upgrade},
+                 Guarded{"Present", &MainSceneCR::ButtonPushed_Present}, Guarded{"Status", &MainSceneCR::ButtonPushed_Status},
+                 Guarded{"CharactorList", &MainSceneCR::ButtonPushed_CharactorList},
+                 Guarded{"EndingList", &MainSceneCR::ButtonPushed_EndingList}, Guarded{"Reset", &MainSceneCR::ButtonPushed_Reset},
+                 Guarded{"Credit", &MainSceneCR::Button_Pushed_Credit},
+                 Guarded{"MainMenuHide", &MainSceneCR::ButtonPushed_MainMenuHide}}) {
+    (Cr()->*g.fn)();
+    Frames(2);
+    EXPECT_EQ(Cr()->State(), state) << g.name;
+    EXPECT_EQ(Cr()->_NowMode, MainSceneMode::MainMenu) << g.name;
+    EXPECT_FALSE(SceneAnimator()->GetTrigger("ToCollectScene")) << g.name;
+    EXPECT_EQ(CountNamed("PanelQA"), 0) << g.name;
+    EXPECT_EQ(CountNamed("PanelCredit"), 0) << g.name;
+  }
+  Cr()->ButtonPushed_OtherGame();
+  EXPECT_EQ(Cr()->State(), 777) << "the other-games entry still works";
+}
+
+TEST_F(MainSceneMenu, ThereIsExactlyOneHideMenuButton) {
+  EXPECT_EQ(CountNamed("Button_HideMainMenu"), 1);
+  Cr()->MainMenu_Appear();
+  Cr()->MainMenu_Appear();
+  Frames(1);
+  EXPECT_EQ(CountNamed("Button_HideMainMenu"), 1);
+  Cr()->MainMenu_Disappear();
+  Frames(1);
+  EXPECT_EQ(CountNamed("Button_HideMainMenu"), 0);
+  Cr()->MainMenu_Appear();
+  Frames(1);
+  EXPECT_EQ(CountNamed("Button_HideMainMenu"), 1);
+}
+
+TEST_F(MainSceneMenu, HidingTheMenuAndComingBackWithTheBackButton) {
+  Click("Button_HideMainMenu");
+  Seconds(2);
+  EXPECT_EQ(Cr()->State(), 777);
+  EXPECT_FALSE(Clickable("Button_Talk"));
+  Click("Button_Back");
+  Seconds(2);
+  EXPECT_EQ(Cr()->State(), 999);
+  EXPECT_TRUE(Clickable("Button_Talk"));
+  EXPECT_FALSE(eng::UIQuery::FindButton("Button_Back").found) << "the back button goes with the menu's return";
+}
+
+TEST_F(MainSceneMenu, EveryModeGoesThereAndBack) {
+  struct Mode {
+    const char* name;
+    void (MainSceneCR::*button)();
+    MainSceneMode mode;
+    int state;
+  };
+  for (auto m : {Mode{"Upgrade", &MainSceneCR::ButtonPushed_Upgrade, MainSceneMode::Upgrade, 2},
+                 Mode{"Present", &MainSceneCR::ButtonPushed_Present, MainSceneMode::Present, 3},
+                 Mode{"Status", &MainSceneCR::ButtonPushed_Status, MainSceneMode::Status, 8},
+                 Mode{"CharactorList", &MainSceneCR::ButtonPushed_CharactorList, MainSceneMode::CharactorList, 7},
+                 Mode{"EndingList", &MainSceneCR::ButtonPushed_EndingList, MainSceneMode::EndingList, 9},
+                 Mode{"Regenerate", &MainSceneCR::ButtonPushed_Regenerate, MainSceneMode::Regenerate, 1}}) {
+    eng::LogCapture log;
+    (Cr()->*m.button)();
+    Seconds(1.5f);
+    EXPECT_EQ(Cr()->_NowMode, m.mode) << m.name;
+    EXPECT_EQ(Cr()->State(), m.state) << m.name;
+    EXPECT_TRUE(SceneAnimator()->IsInState(m.name)) << m.name << " plays " << SceneAnimator()->currentStateName();
+    EXPECT_TRUE(Cr()->_ModeTitle) << m.name;
+    EXPECT_FALSE(Cr()->_MainMenu->IsShowing()) << m.name;
+    ASSERT_TRUE(TapUntilClick("Button_Back", 10)) << m.name;
+    Seconds(1.5f);
+    EXPECT_EQ(Cr()->_NowMode, MainSceneMode::MainMenu) << m.name;
+    EXPECT_FALSE(Cr()->_ModeTitle) << m.name;
+    EXPECT_TRUE(Cr()->_MainMenu->IsShowing()) << m.name;
+    if (m.mode != MainSceneMode::Regenerate)
+      EXPECT_TRUE(log.Contains(std::string(m.name) + "_Appear")) << "its panel is asked for";
+  }
+}
+
+TEST_F(MainSceneMenu, PausingSavesBothRecordsExceptInTheRegenerationMode) {
+  const auto prefs = dir_ / "prefs.json";
+  Cr()->_NowMode = MainSceneMode::Regenerate;
+  eng::LogCapture log;
+  engine_->SetApplicationPaused(true);
+  EXPECT_TRUE(log.Contains("applicationWillResignActive or onPause"));
+  EXPECT_FALSE(std::filesystem::exists(prefs)) << "nothing is saved in the regeneration mode";
+  engine_->SetApplicationPaused(false);
+  EXPECT_TRUE(log.Contains("applicationDidBecomeActive or onResume"));
+
+  Cr()->_NowMode = MainSceneMode::Talk;
+  engine_->SetApplicationPaused(true);
+  ASSERT_TRUE(std::filesystem::exists(prefs));
+  platform::PreferenceStore reread;
+  ASSERT_TRUE(reread.Open(dir_.string()));
+  EXPECT_TRUE(reread.HasKey("GameInfo"));
+  EXPECT_TRUE(reread.HasKey("FixedInfo"));
 }
 
 }  // namespace
