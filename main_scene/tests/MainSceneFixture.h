@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
@@ -54,6 +55,7 @@ class MainSceneFixture : public ::testing::Test {
     graphics_ = std::make_unique<eng::Graphics>(*engine_, &display_);
     eng::Sprites::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/sprites");
     eng::AnimationLibrary::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/animations");
+    eng::AudioClip::AddSearchPath(std::string(BRAINLAB_GENERATED_DIR) + "/sounds");
     eng::Random::Seed(7);
     platform::Clock::Instance().SetFake("2026-12-23T10:00:00+09:00");
     DataController::ResetInstance(store_);
