@@ -1,0 +1,79 @@
+// The frame cost and the memory of the benchmark scene (BenchScene.h).
+//
+// BM_SceneFrame runs 10,000 frames after one second of warm-up and reports
+// the thread CPU time of each frame (median and 99th percentile, the figures
+// bounded at 1.0 ms and 2 ms), split into the Render stage (draw_*: the
+// world, the UI, changed texts and SDL's software renderer) and the rest
+// (logic_*: input, physics, updates, animators, UI layout), the wall-clock
+// time of each frame, the resident
+// memory at frames 1,000 and 10,000 (no growth allowed between them) and the
+// process's peak resident memory (bounded at 100 MB).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <vector>
+
+#include "BenchScene.h"
+
+namespace {
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  size_t k = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+  std::nth_element(v.begin(), v.begin() + long(k), v.end());
+  return v[k];
+}
+
+constexpr int kFrames = 10000;
+constexpr int kWarmUp = 60;
+
+void BM_SceneFrame(benchmark::State& state) {
+  bench::BenchScene scene(8);
+  if (!scene.ok()) {
+    state.SkipWithError("the headless display did not open");
+    return;
+  }
+  if (scene.counts().sprites != 60) {
+    state.SkipWithError("sprite art is missing (see the log)");
+    return;
+  }
+  for (int i = 0; i < kWarmUp; ++i) scene.Frame();
+  std::vector<double> cpu, wall, draw, logic;
+  for (auto* v : {&cpu, &wall, &draw, &logic}) v->reserve(kFrames);
+  double rssAt1000 = 0, rssAtEnd = 0;
+  for (auto _ : state) {
+    auto w0 = std::chrono::steady_clock::now();
+    double c0 = bench::ThreadCpuMs();
+    scene.Frame();
+    double c1 = bench::ThreadCpuMs();
+    auto w1 = std::chrono::steady_clock::now();
+    cpu.push_back(c1 - c0);
+    draw.push_back(scene.lastRenderMs());
+    logic.push_back(c1 - c0 - scene.lastRenderMs());
+    wall.push_back(std::chrono::duration<double, std::milli>(w1 - w0).count());
+    if (cpu.size() == 1000) rssAt1000 = bench::ResidentMB();
+  }
+  rssAtEnd = bench::ResidentMB();
+  const auto& n = scene.counts();
+  state.counters["bodies"] = n.bodies;
+  state.counters["sprites"] = n.sprites;
+  state.counters["animators"] = n.animators;
+  state.counters["texts"] = n.texts;
+  state.counters["changing"] = n.changingTexts;
+  state.counters["cpu_med_ms"] = Percentile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
+  state.counters["logic_med_ms"] = Percentile(logic, 0.5);
+  state.counters["logic_p99_ms"] = Percentile(logic, 0.99);
+  state.counters["draw_med_ms"] = Percentile(draw, 0.5);
+  state.counters["draw_p99_ms"] = Percentile(draw, 0.99);
+  state.counters["wall_med_ms"] = Percentile(wall, 0.5);
+  state.counters["wall_p99_ms"] = Percentile(wall, 0.99);
+  state.counters["rss_1k_MB"] = rssAt1000;
+  state.counters["rss_10k_MB"] = rssAtEnd;
+  state.counters["rss_peak_MB"] = bench::PeakResidentMB();
+}
+BENCHMARK(BM_SceneFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
