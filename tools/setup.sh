@@ -3,7 +3,7 @@
 BRAINLAB_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libssl-dev
+  libbox2d-dev nlohmann-json3-dev libssl-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi fonts-noto-cjk
 )

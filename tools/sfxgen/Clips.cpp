@@ -1,8 +1,11 @@
 #include "tools/sfxgen/Clips.h"
 
+#include <filesystem>
 #include <initializer_list>
 
+#include "tools/sfxgen/Ogg.h"
 #include "tools/sfxgen/Recipes.h"
+#include "tools/sfxgen/Wav.h"
 
 namespace sfx {
 namespace {
@@ -564,6 +567,33 @@ Buffer RenderClip(const ClipInfo& clip) {
       break;
   }
   return b;
+}
+
+std::string ClipFileName(const ClipInfo& clip) {
+  return std::string(clip.stem) + (IsCompressed(clip.kind) ? ".ogg" : ".wav");
+}
+
+bool WriteClip(const std::string& dir, const ClipInfo& clip, std::string& error) {
+  const Buffer samples = RenderClip(clip);
+  if (samples.empty()) {
+    error = "the recipe made no sound";
+    return false;
+  }
+  const std::string path = dir + "/" + ClipFileName(clip);
+  // The serial number of the stream comes from the stem (FNV-1a), so files stay the same.
+  std::uint32_t serial = 2166136261u;
+  for (const char* c = clip.stem; *c; ++c) serial = (serial ^ static_cast<unsigned char>(*c)) * 16777619u;
+  const bool written = IsCompressed(clip.kind) ? WriteOgg(path, samples, kLoopOggQuality, serial, error)
+                                               : WriteWav(path, ToPcm16(samples), error);
+  if (!written) return false;
+  const std::string other = dir + "/" + clip.stem + (IsCompressed(clip.kind) ? ".wav" : ".ogg");
+  std::error_code ec;
+  std::filesystem::remove(other, ec);
+  if (ec) {
+    error = "cannot remove the old " + other + ": " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace sfx

@@ -24,6 +24,21 @@ struct ClipInfo {
   Buffer (*recipe)();
 };
 
+/// Vorbis quality of the loops: their hiss and hum hide what little it loses.
+inline constexpr float kLoopOggQuality = 0.3f;
+
+/// The loops are long and go out as Ogg Vorbis; the short effects stay WAV,
+/// decoded at no cost when played.
+inline bool IsCompressed(ClipKind kind) { return kind != ClipKind::Effect; }
+
+/// The clip's file name: its stem with ".wav" or ".ogg".
+std::string ClipFileName(const ClipInfo& clip);
+
+/// Writes the clip, mastered, as the file ClipFileName names in `dir`, and
+/// removes a file of the stem in the other format (a sound must be found in
+/// one form only). Returns false (and says why in `error`) on failure.
+bool WriteClip(const std::string& dir, const ClipInfo& clip, std::string& error);
+
 /// Every clip, effects first in the order of the sound component's fields.
 const std::vector<ClipInfo>& Catalogue();
 

@@ -54,7 +54,10 @@ bool WriteWav(const std::string& path, const std::vector<std::int16_t>& pcm, std
   PutTag(bytes, "data");
   Put32(bytes, dataBytes);
   for (std::int16_t s : pcm) Put16(bytes, static_cast<std::uint16_t>(s));
+  return WriteFileReplacing(path, bytes, error);
+}
 
+bool WriteFileReplacing(const std::string& path, const std::vector<char>& bytes, std::string& error) {
   const std::string temp = path + ".tmp";
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);

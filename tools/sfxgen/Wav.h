@@ -11,6 +11,11 @@ namespace sfx {
 /// Rounds to 16-bit samples; values past full scale are clamped.
 std::vector<std::int16_t> ToPcm16(const Buffer& b);
 
+/// Writes the bytes to a temporary name beside `path` and renames it into
+/// place, so a failed write never leaves a truncated file behind. Returns
+/// false (and says why in `error`) on failure.
+bool WriteFileReplacing(const std::string& path, const std::vector<char>& bytes, std::string& error);
+
 /// Writes the samples as a mono WAV at kSampleRate. The file is written
 /// under a temporary name and renamed into place, so a failed write never
 /// leaves a truncated clip behind. Returns false (and says why in `error`) on failure.

@@ -1,10 +1,10 @@
-// sfxgen OUTDIR: writes every sound of the game into OUTDIR as <stem>.wav.
+// sfxgen OUTDIR: writes every sound of the game into OUTDIR: the effects as
+// <stem>.wav, the music and ambience loops as <stem>.ogg.
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "tools/sfxgen/Clips.h"
-#include "tools/sfxgen/Wav.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,13 +20,8 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const sfx::ClipInfo& clip : sfx::Catalogue()) {
-    const sfx::Buffer samples = sfx::RenderClip(clip);
     std::string error;
-    if (samples.empty()) {
-      error = "the recipe made no sound";
-    } else if (sfx::WriteWav((dir / (std::string(clip.stem) + ".wav")).string(), sfx::ToPcm16(samples), error)) {
-      continue;
-    }
+    if (sfx::WriteClip(dir.string(), clip, error)) continue;
     std::cerr << "sfxgen: " << clip.stem << ": " << error << "\n";
     ++failures;
   }

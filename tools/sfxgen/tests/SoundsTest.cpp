@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "tools/sfxgen/Clips.h"
+#include "tools/sfxgen/Ogg.h"
 #include "tools/sfxgen/Wav.h"
 
 namespace {
@@ -29,19 +34,32 @@ const std::vector<std::string> kMusic = {"BGM_Normal", "BGM_Boss"};
 const std::string kAmbience = "Ambience_Tank";
 
 std::string SoundPath(const std::string& stem) {
-  return std::string(BRAINLAB_GENERATED_DIR) + "/sounds/" + stem + ".wav";
+  const sfx::ClipInfo* clip = sfx::FindClip(stem);
+  return std::string(BRAINLAB_GENERATED_DIR) + "/sounds/" + (clip ? sfx::ClipFileName(*clip) : stem + ".wav");
+}
+
+// The file of the stem as 16-bit samples: read, or decoded for the loops.
+bool ReadSound(const std::string& stem, sfx::WavData& wav, std::string& error) {
+  const std::string path = SoundPath(stem);
+  const bool ogg = path.ends_with(".ogg");
+  return ogg ? sfx::ReadOgg(path, wav, error) : sfx::ReadWav(path, wav, error);
 }
 
 std::vector<float> Load(const std::string& stem) {
   sfx::WavData wav;
   std::string error;
-  if (!sfx::ReadWav(SoundPath(stem), wav, error)) {
+  if (!ReadSound(stem, wav, error)) {
     ADD_FAILURE() << error;
     return {};
   }
   std::vector<float> out(wav.pcm.size());
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = wav.pcm[i] / 32768.0f;
   return out;
+}
+
+std::vector<char> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 double Seconds(const std::vector<float>& b) { return static_cast<double>(b.size()) / sfx::kSampleRate; }
@@ -63,19 +81,60 @@ TEST(SoundFiles, CatalogueHasExactlyTheStemsTheGameLooksUp) {
   EXPECT_EQ(sfx::FindClip("Nope"), nullptr);
 }
 
-// Every file is a 16-bit mono WAV holding exactly what the generator makes now:
-// the build wrote the current clips and the synthesis is deterministic.
-TEST(SoundFiles, EveryFileIsPresentAndMatchesAFreshRender) {
+// Every file holds what the generator makes now: the build wrote the current
+// clips and the synthesis (and the encoding) is deterministic. Effects are
+// 16-bit mono WAV, the loops mono Ogg Vorbis, each in one form only.
+TEST(SoundFiles, EveryFileIsPresentCurrentAndInOneFormOnly) {
+  const std::string dir = std::string(BRAINLAB_GENERATED_DIR) + "/sounds";
+  const std::string fresh = ::testing::TempDir() + "sfxgen_fresh";
+  std::filesystem::remove_all(fresh);
+  std::filesystem::create_directories(fresh);
   for (const sfx::ClipInfo& clip : sfx::Catalogue()) {
     SCOPED_TRACE(clip.stem);
+    const bool ogg = sfx::IsCompressed(clip.kind);
+    EXPECT_EQ(sfx::ClipFileName(clip), std::string(clip.stem) + (ogg ? ".ogg" : ".wav"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/" + clip.stem + (ogg ? ".wav" : ".ogg")));
     sfx::WavData wav;
     std::string error;
-    ASSERT_TRUE(sfx::ReadWav(SoundPath(clip.stem), wav, error)) << error;
+    ASSERT_TRUE(ReadSound(clip.stem, wav, error)) << error;
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.sampleRate, sfx::kSampleRate);
-    EXPECT_EQ(wav.bitsPerSample, 16);
-    EXPECT_TRUE(wav.pcm == sfx::ToPcm16(sfx::RenderClip(clip)));
+    ASSERT_TRUE(sfx::WriteClip(fresh, clip, error)) << error;
+    EXPECT_TRUE(FileBytes(fresh + "/" + sfx::ClipFileName(clip)) == FileBytes(SoundPath(clip.stem)));
   }
+  std::filesystem::remove_all(fresh);
+}
+
+// Decoded, a loop is its render to the sample, less a little coding noise.
+TEST(SoundFiles, LoopsDecodeToTheirRenderAtFullLength) {
+  for (const sfx::ClipInfo& clip : sfx::Catalogue()) {
+    if (!sfx::IsCompressed(clip.kind)) continue;
+    SCOPED_TRACE(clip.stem);
+    const sfx::Buffer render = sfx::RenderClip(clip);
+    const std::vector<float> decoded = Load(clip.stem);
+    ASSERT_EQ(decoded.size(), render.size());
+    double error = 0, signal = 0;
+    for (std::size_t i = 0; i < render.size(); ++i) {
+      error += (decoded[i] - render[i]) * (decoded[i] - render[i]);
+      signal += render[i] * render[i];
+    }
+    EXPECT_GT(10 * std::log10(signal / error), 15.0) << "signal to coding noise, dB";
+    std::cout << clip.stem << ": signal to coding noise " << 10 * std::log10(signal / error) << " dB\n";
+  }
+}
+
+// The game knows a clip's length before it decodes it (and with no audio
+// device at all), from the WAV header or the Ogg pages.
+TEST(SoundFiles, TheGameReadsEachLengthFromTheFile) {
+  eng::AudioClip::ClearSearchPaths();
+  eng::AudioClip::AddSearchPath(std::string(BRAINLAB_GENERATED_DIR) + "/sounds");
+  for (const char* stem : {"Talk", "Opening", "BGM_Normal", "BGM_Boss", "Ambience_Tank"}) {
+    SCOPED_TRACE(stem);
+    const eng::AudioClip* clip = eng::AudioClip::Load(stem);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), Seconds(Load(stem)), 1e-4);
+  }
+  eng::AudioClip::ClearSearchPaths();
 }
 
 TEST(SoundLevels, EffectsPeakNearMinusThreeAndAreAudible) {
@@ -114,7 +173,7 @@ TEST(SoundLevels, NothingClips) {
   for (const std::string& stem : AllStems()) {
     sfx::WavData wav;
     std::string error;
-    ASSERT_TRUE(sfx::ReadWav(SoundPath(stem), wav, error)) << error;
+    ASSERT_TRUE(ReadSound(stem, wav, error)) << error;
     const auto [lo, hi] = std::minmax_element(wav.pcm.begin(), wav.pcm.end());
     EXPECT_GT(*lo, -32000) << stem;
     EXPECT_LT(*hi, 32000) << stem;

@@ -1,11 +1,13 @@
-// The synthesis pieces: voice mixing and looping, the step sequencer, WAV files.
+// The synthesis pieces: voice mixing and looping, the step sequencer, WAV and Ogg files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "tools/sfxgen/Ogg.h"
 #include "tools/sfxgen/Sequencer.h"
 #include "tools/sfxgen/Synth.h"
 #include "tools/sfxgen/Wav.h"
@@ -192,6 +194,30 @@ TEST_F(WavFiles, AFailedWriteLeavesNothingBehind) {
   WavData read;
   ASSERT_TRUE(ReadWav(Path("b.wav"), read, error));
   EXPECT_EQ(read.pcm, std::vector<std::int16_t>{5});
+}
+
+// The loops' format: a tone comes back at its exact length and pitch, and
+// what is not Ogg Vorbis, or is not there, is refused.
+TEST_F(WavFiles, OggRoundTripAndRefusals) {
+  Buffer tone(kSampleRate / 2);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(2 * M_PI * 440.0 * i / kSampleRate);
+  std::string error;
+  ASSERT_TRUE(WriteOgg(Path("a.ogg"), tone, 0.3f, 1, error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(Path("a.ogg.tmp")));
+  WavData read;
+  ASSERT_TRUE(ReadOgg(Path("a.ogg"), read, error)) << error;
+  EXPECT_EQ(read.channels, 1);
+  EXPECT_EQ(read.sampleRate, kSampleRate);
+  ASSERT_EQ(read.pcm.size(), tone.size());
+  double worst = 0;
+  for (std::size_t i = 100; i + 100 < tone.size(); ++i) worst = std::max(worst, std::fabs(read.pcm[i] / 32768.0 - tone[i]));
+  EXPECT_LT(worst, 0.05);
+
+  std::ofstream(Path("junk.ogg"), std::ios::binary) << "OggS but not really a stream";
+  EXPECT_FALSE(ReadOgg(Path("junk.ogg"), read, error));
+  EXPECT_FALSE(ReadOgg(Path("a.wav"), read, error));
+  EXPECT_FALSE(WriteOgg(Path("no/such/dir/a.ogg"), tone, 0.3f, 1, error));
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
