@@ -7,9 +7,11 @@ void GuageFrameCR::Init(const std::string& icon, const eng::Color& color, float 
   if (_ImageIcon && !icon.empty()) _ImageIcon->SetSprite(icon);
   if (_ImageGuage) _ImageGuage->color = color;
   // The gauges of different kinds stand at their own heights, so that
-  // several can be on screen at once.
+  // several can be on screen at once: the kinds' heights, stretched to this
+  // screen's gauge size, below the top of the screen.
+  constexpr float kTop = -150, kPartsHeight = -57, kStretch = 2.6f;
   auto& p = gameObject()->transform().localPosition;
-  p.y = height;
+  p.y = kTop + (height - kPartsHeight) * kStretch;
 }
 
 void GuageFrameCR::InitWithUpgradeType(UpgradeType UType) {

@@ -75,7 +75,11 @@ constexpr float kBubbleBottom = -40;  // her bubble stands on the monitor
 constexpr float kBubbleWidth = FukidashiLayout::TEXT_WIDTH + 124;
 constexpr float kBubbleHeight = FukidashiLayout::FONT_SIZE * FukidashiLayout::LINE_SPACING * FukidashiLayout::MAX_LINES + 96;
 constexpr float kAnswerHeight = 96, kAnswerSpacing = 12;
-constexpr float kGuageWidth = 460, kGuageHeight = 44;
+// The computer's square bubble: two lines; its two places are 130 apart.
+constexpr float kSquareWidth = FukidashiLayout::TEXT_WIDTH + 60, kSquareHeight = 118;
+constexpr int kSquareFontSize = 28;
+const Color kCyanText = Color::Hex(0xc9fbf5);
+constexpr float kGuageWidth = 440, kGuageHeight = 56, kGuageMax = 10000;
 }  // namespace Look
 
 // --- small builders ---------------------------------------------------------------------
@@ -168,18 +172,25 @@ SoundCR* SceneSound() {
 
 GameObject* BuildFukidashi(GameObject* parent, bool square) {
   using namespace Look;
-  auto* o = UI(square ? "Fukidashi_Square" : "Fukidashi", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0},
-               {0, kBubbleBottom}, {kBubbleWidth, kBubbleHeight});
+  // Her bubble stands on the monitor; the computer's square bubble is placed
+  // by its caller at one of its two positions, so its pivot is its centre.
+  auto* o = square ? UI("Fukidashi_Square", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                        {kSquareWidth, kSquareHeight})
+                   : UI("Fukidashi", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, kBubbleBottom},
+                        {kBubbleWidth, kBubbleHeight});
   AddImage(o, square ? "Fukidashi_Square" : "Fukidashi", kWhite, false);
-  auto* textObj = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-(kBubbleWidth - FukidashiLayout::TEXT_WIDTH), -64});
-  auto* text = AddText(textObj, "", FukidashiLayout::FONT_SIZE, kInk, eng::Text::Anchor::UpperLeft);
+  const float width = square ? kSquareWidth : kBubbleWidth;
+  auto* textObj = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                     {-(width - FukidashiLayout::TEXT_WIDTH), square ? -40.0f : -64.0f});
+  auto* text = AddText(textObj, "", square ? kSquareFontSize : FukidashiLayout::FONT_SIZE,
+                       square ? kCyanText : kInk, eng::Text::Anchor::UpperLeft);
   text->lineSpacing = FukidashiLayout::LINE_SPACING;
   Animate(o, "Fukidashi.controller.json");
   o->AddComponent<DestroySelfController>();
   auto* f = o->AddComponent<FukidashiCR>();
   f->_TextFukidashi = text;
   if (square) {
-    // The laboratory computer speaks flatly and does not wait for the player.
+    // The laboratory computer reads its lines out quickly and flatly.
     f->_IntervalForCharacterDisplay = 0.03f;
   }
   return o;
@@ -248,25 +259,29 @@ GameObject* BuildModeTitle(GameObject* parent) {
 
 GameObject* BuildGuage(GameObject* parent) {
   using namespace Look;
-  auto* o = UI("Guage", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -140}, {kGuageWidth + 70, kGuageHeight});
-  auto* iconObj = UI("Icon", o, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {56, 56});
+  // The frame's art has the icon's socket at its left; the bar runs right of it.
+  auto* o = UI("Guage", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -140}, {kGuageWidth, kGuageHeight});
+  AddImage(o, "Guage_Frame", kWhite, false);
+  auto* iconObj = UI("Icon", o, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kGuageHeight * 0.5f + 2, 0},
+                     {kGuageHeight + 8, kGuageHeight + 8});
   auto* icon = AddImage(iconObj, nullptr, kWhite, false);
   icon->preserveAspect = true;
-  auto* frame = UI("Frame", o, {0, 0}, {1, 1}, {0, 0.5f}, {66, 0}, {-66, 0});
-  AddImage(frame, "Guage_Frame", Color::Hex(0x0b0f1c, 0.9f), false);
-  auto* barObj = Fill("Bar", frame, 5);
+  auto* barObj = UI("Bar", o, {0, 0}, {1, 1}, {0, 0.5f}, {kGuageHeight + 10, 0}, {-(kGuageHeight + 22), -18});
   auto* bar = AddImage(barObj, "Guage_Fill", kPink, false);
   bar->type = eng::Image::Type::Filled;
   bar->fillMethod = eng::Image::FillMethod::Horizontal;
   bar->SetFillAmount(0);
-  auto* textObj = Fill("Text", frame, 4);
-  auto* text = AddText(textObj, "", 26, kWhite, eng::Text::Anchor::MiddleCenter, 2);
+  auto* textObj = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {kGuageHeight * 0.5f, 0}, {-kGuageHeight, 0});
+  auto* text = AddText(textObj, "", 24, kWhite, eng::Text::Anchor::MiddleCenter, 2);
   Popup(o);
   auto* g = o->AddComponent<GuageCR>();
   g->_ImageGuage = bar;
   g->_TextValue = text;
   g->_SC = SceneSound();
   g->_EnableSound = true;
+  // Every status the scene shows has this upper limit; a new gauge shows its
+  // value at once and its bar fills toward it.
+  g->MAX_VALUE = kGuageMax;
   auto* gf = o->AddComponent<GuageFrameCR>();
   gf->_ImageIcon = icon;
   gf->_ImageGuage = bar;
