@@ -187,6 +187,17 @@ TEST_F(UITest, CoveredButtonIsNotHitAndTheQuerySaysSo) {
   EXPECT_FALSE(UIQuery::FindButton("Button_Under").found) << "inactive buttons are not found";
 }
 
+TEST_F(UITest, ButtonQueriesBetweenFramesSkipACanvasDestroyedSinceTheLastPass) {
+  // The driver asks before the next pass, right after a scene load has
+  // destroyed every canvas of the last one.
+  MakeButton("Button_Gone", canvas, {0, 0}, {200, 100});
+  Frames();
+  ASSERT_TRUE(UIQuery::FindButton("Button_Gone").found);
+  GameObject::Destroy(canvas);
+  Frames();
+  EXPECT_FALSE(UIQuery::FindButton("Button_Gone").found);
+}
+
 // A panel fitted to the safe area (as the game's canvas-bounds fitter does)
 // with a button in its top right corner: taps land on it at every size.
 struct HitCase {

@@ -95,8 +95,8 @@ UIButtonState FindButton(std::string_view name) {
   std::vector<Button*> found;
   UISystem* ui = UISystem::Current();
   if (!ui) return {};
-  for (auto* canvas : ui->canvases())
-    if (canvas->isActiveAndEnabled()) Collect(canvas->gameObject(), name, found);
+  for (const Ref<Canvas>& ref : ui->canvases())
+    if (Canvas* canvas = ref.get(); canvas && canvas->isActiveAndEnabled()) Collect(canvas->gameObject(), name, found);
   UIButtonState best;
   int bestRank = -1;
   // Later in draw order is on top: a later candidate of the same rank wins.

@@ -50,16 +50,17 @@ void UISystem::Layout() {
     // A canvas inside another canvas is laid out as part of it.
     GameObject* up = c->gameObject()->parent();
     if (up && up->GetComponentInParent<Canvas>()) continue;
-    canvases_.push_back(c);
+    canvases_.emplace_back(c);
   }
-  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+  std::sort(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial() < b->serial();
   });
 
   draw_.clear();
   hits_.clear();
   buttons_.clear();
-  for (Canvas* c : canvases_) {
+  for (const Ref<Canvas>& ref : canvases_) {
+    Canvas* c = ref.get();
     GameObject* o = c->gameObject();
     // The canvas's own rectangle is the screen.
     if (auto* rt = o->GetComponent<RectTransform>()) {

@@ -48,8 +48,9 @@ class UISystem {
   long passCount() const { return pass_; }
   /// Graphics drawn in the last pass, in order.
   const std::vector<Graphic*>& drawList() const { return draw_; }
-  /// Canvases in the order they draw (from the last pass).
-  const std::vector<Canvas*>& canvases() const { return canvases_; }
+  /// Canvases in the order they draw (from the last pass). Read between
+  /// frames (the script driver does), so a canvas destroyed since reads null.
+  const std::vector<Ref<Canvas>>& canvases() const { return canvases_; }
   /// Screen pixels a press must travel before it becomes a drag.
   static float DragThreshold();
 
@@ -82,7 +83,7 @@ class UISystem {
 
   UISystem* previous_ = nullptr;
   long pass_ = 0;
-  std::vector<Canvas*> canvases_;
+  std::vector<Ref<Canvas>> canvases_;
   std::vector<Graphic*> draw_;
   std::vector<Ref<Graphic>> hits_;
   std::vector<Button*> buttons_;
