@@ -35,6 +35,8 @@
 #include "services/FlashCR.h"
 #include "services/GuageCR.h"
 #include "services/HiddenController.h"
+#include "services/PanelContactCR.h"
+#include "services/SetCanvasBounds.h"
 #include "services/SoundCR.h"
 #include "services/TextValueCR.h"
 
@@ -544,6 +546,7 @@ void Build(eng::Scene&) {
   canvas->AddComponent<eng::RectTransform>();
   canvas->AddComponent<eng::Canvas>();
   auto* safe = Fill("PanelSafeArea", canvas);
+  safe->AddComponent<SetCanvasBounds>()->rectTransform = safe->GetComponent<eng::RectTransform>();
   // Effects the scene animation keys directly.
   auto* alert = Fill("AlertOverlay", canvas);
   AddImage(alert, "White", Color{kRed.r, kRed.g, kRed.b, 0}, false);
@@ -580,6 +583,7 @@ void Build(eng::Scene&) {
   cr->_PrefabText_Parts_Down = eng::Template::Get("MainScene/Text_Parts_Down");
   cr->_PrefabButtonHideMainMenu = eng::Template::Get("MainScene/ButtonHideMainMenu");
   cr->_PrefabPanelCredit = eng::Template::Get("MainScene/PanelCredit");
+  cr->PrefabPanelContact = PanelContactCR::Template();
 }
 
 }  // namespace MainSceneBuilder

@@ -1,5 +1,9 @@
 #include "main_scene/MainSceneCR.h"
 
+#include <SDL.h>
+
+#include <string_view>
+
 #include "data/Constants.h"
 #include "data/DataController.h"
 #include "data/SceneLoader.h"
@@ -17,6 +21,7 @@
 #include "main_scene/ModeTitleCR.h"
 #include "main_scene/ScrollView_MainSceneCR.h"
 #include "platform/PreferenceStore.h"
+#include "platform/UrlOpener.h"
 #include "services/AppUtil.h"
 #include "services/FlashCR.h"
 #include "services/HiddenController.h"
@@ -485,9 +490,10 @@ void MainSceneCR::SE_BukuBuku() {
 }
 
 void MainSceneCR::OpenOtherGamesPage() {
-  // The web page of the maker's other games is opened by the app's page
-  // opener, which comes with the settings of those addresses.
-  eng::Log::Info("OpenADURL");
+  // The store page that lists the maker's other games: one for the iPhone,
+  // another for every other platform.
+  const bool iPhone = std::string_view(SDL_GetPlatform()) == "iOS";
+  platform::UrlOpener::OpenSetting(iPhone ? "OtherGameUrl_1" : "OtherGameUrl_2");
 }
 
 void MainSceneCR::TransitionToCollectScene() {
