@@ -251,4 +251,38 @@ TEST_F(MainSceneMenu, PausingSavesBothRecordsExceptInTheRegenerationMode) {
   EXPECT_TRUE(reread.HasKey("FixedInfo"));
 }
 
+TEST_F(MainSceneMenu, TheCollectEntrySavesAndStaysWhileTheCollectSceneIsMissing) {
+  eng::LogCapture log;
+  Cr()->ButtonPushed_Collect();
+  Seconds(1.5f);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.json")) << "both records are saved before leaving";
+  EXPECT_TRUE(log.Contains("CollectScene")) << "the engine reports the scene it cannot load";
+  EXPECT_TRUE(Cr()->_MainMenu->IsShowing()) << "and the player stays in the menu";
+  EXPECT_TRUE(Clickable("Button_Talk"));
+}
+
+TEST_F(MainSceneTest, HoldingTheScreenPlaysASequenceTenTimesFaster) {
+  Data().AddGameFlag(GameFlag::OpeningEvent1_End);
+  Data().AddGameFlag(GameFlag::Tutrial_CollectScene_End);
+  Data().AddGameFlag(GameFlag::OpeningEvent2_End);
+  StartScene();
+  Seconds(1);
+  Cr()->ButtonPushed_Upgrade();
+  Frames(2);
+  eng::Input::InjectPointerDown(eng::Input::FractionToScreen(0.5f, 0.3f));
+  Frames(2);
+  EXPECT_FLOAT_EQ(SceneAnimator()->speed, Cr()->HighSpeed) << "held while the sequence plays";
+  Seconds(1);
+  EXPECT_FLOAT_EQ(SceneAnimator()->speed, Cr()->HighSpeed) << "left unchanged once it has played once";
+  eng::Input::InjectPointerUp();
+  Frames(2);
+  EXPECT_FLOAT_EQ(SceneAnimator()->speed, 1);
+  Cr()->_DisableForwardAnimation = true;
+  eng::Input::InjectPointerDown(eng::Input::FractionToScreen(0.5f, 0.3f));
+  Frames(2);
+  EXPECT_FLOAT_EQ(SceneAnimator()->speed, 1) << "no fast-forward while it is disabled";
+  eng::Input::InjectPointerUp();
+  Frames(1);
+}
+
 }  // namespace
