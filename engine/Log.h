@@ -35,7 +35,8 @@ class Log {
   static char Letter(LogLevel level);
 };
 
-/// Collects every log line written while it lives, as "I text" lines. For tests.
+/// Collects every log line written while it lives, as "I text" lines. For
+/// tests, and for the script driver, which waits on lines.
 class LogCapture {
  public:
   LogCapture();

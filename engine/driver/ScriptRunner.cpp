@@ -1,7 +1,5 @@
 #include "engine/driver/ScriptRunner.h"
 
-#include "engine/Log.h"
-
 namespace eng {
 
 namespace {
@@ -9,16 +7,7 @@ constexpr double kTapEvery = 0.25;  // tap-until-* tap interval
 constexpr int kMaxScrollDrags = 40;
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<Step> steps, DriverHost& host) : steps_(std::move(steps)), host_(host) {
-  listener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
-    std::string l(1, Log::Letter(level));
-    l += ' ';
-    l += text;
-    lines_.push_back(std::move(l));
-  });
-}
-
-ScriptRunner::~ScriptRunner() { Log::RemoveListener(listener_); }
+ScriptRunner::ScriptRunner(std::vector<Step> steps, DriverHost& host) : steps_(std::move(steps)), host_(host) {}
 
 bool ScriptRunner::Fail(const std::string& why) {
   const Step& s = steps_[index_];
@@ -27,8 +16,9 @@ bool ScriptRunner::Fail(const std::string& why) {
 }
 
 bool ScriptRunner::FindLog(const std::string& text) {
-  for (size_t i = logCursor_; i < lines_.size(); ++i) {
-    if (lines_[i].find(text) != std::string::npos) {
+  const std::vector<std::string>& lines = log_.Lines();
+  for (size_t i = logCursor_; i < lines.size(); ++i) {
+    if (lines[i].find(text) != std::string::npos) {
       logCursor_ = i + 1;
       return true;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/driver/Script.h"
 
 namespace eng {
@@ -39,7 +40,6 @@ class DriverHost {
 class ScriptRunner {
  public:
   ScriptRunner(std::vector<Step> steps, DriverHost& host);
-  ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
@@ -74,9 +74,8 @@ class ScriptRunner {
   float targetX_ = 0, targetY_ = 0;
   int scrolls_ = 0;
   // log lines since the script started and the match cursor
-  std::vector<std::string> lines_;
+  LogCapture log_;
   size_t logCursor_ = 0;
-  int listener_ = 0;
   std::string error_;
 };
 
