@@ -74,6 +74,7 @@ constexpr float kOrthoSize = 1.6f, kOrthoSizeMax = 1.7f, kHalfRoomWidth = 0.9f;
 // Canvas (reference pixels of the 720-wide screen; origin at the centre).
 constexpr float kMenuHeight = 330, kMenuEntryHeight = 92, kMenuSpacing = 10;
 constexpr float kBubbleBottom = -40;  // her bubble stands on the monitor
+constexpr float kTailX = -20;         // above the monitor's screen
 constexpr float kBubbleWidth = FukidashiLayout::TEXT_WIDTH + 124;
 constexpr float kBubbleHeight = FukidashiLayout::FONT_SIZE * FukidashiLayout::LINE_SPACING * FukidashiLayout::MAX_LINES + 96;
 constexpr float kAnswerHeight = 96, kAnswerSpacing = 12;
@@ -181,6 +182,12 @@ GameObject* BuildFukidashi(GameObject* parent, bool square) {
                    : UI("Fukidashi", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, kBubbleBottom},
                         {kBubbleWidth, kBubbleHeight});
   AddImage(o, square ? "Fukidashi_Square" : "Fukidashi", kWhite, false);
+  if (!square) {
+    // Her bubble points down at the monitor.
+    auto* tail = UI("Tail", o, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {kTailX, 8}, {44, 36});
+    tail->transform().localRotation = 180;
+    AddImage(tail, "Fukidashi_Tail", kWhite, false);
+  }
   const float width = square ? kSquareWidth : kBubbleWidth;
   auto* textObj = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
                      {-(width - FukidashiLayout::TEXT_WIDTH), square ? -40.0f : -64.0f});
@@ -217,8 +224,10 @@ GameObject* BuildPanelQA(GameObject* parent) {
   // A dim ground: the question waits for an answer, nothing behind it takes taps.
   AddImage(o, "White", Color::Hex(0x000000, 0.45f));
   auto* bubbleObj = BuildFukidashi(o, false);
-  // The question stays up until the panel closes, whatever is tapped.
+  // The question stays up until the panel closes, whatever is tapped; it
+  // stands over its answers, away from the monitor.
   bubbleObj->GetComponent<FukidashiCR>()->CloseAtEnd = false;
+  if (auto* tail = bubbleObj->FindPath("Tail")) tail->SetActive(false);
   Rect(bubbleObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 150}, {kBubbleWidth, kBubbleHeight});
   auto* list = UI("Answers", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 130}, {kBubbleWidth - 20, 0});
   auto* vlg = list->AddComponent<eng::VerticalLayoutGroup>();

@@ -60,8 +60,11 @@ void MainSceneCR::NewBubble(std::optional<PageList> ListPages, const eng::Color*
   eng::GameObject* obj = _PrefabFukidashi.Instantiate(CanvasObject());
   if (!obj) return;
   _Fukidashi = obj;
-  if (tint)
+  if (tint) {
     if (auto* img = FirstImage(obj)) img->color = *tint;
+    // The grey bubble is the narrator's: it points at no one.
+    if (auto* tail = obj->FindPath("Tail")) tail->SetActive(false);
+  }
   if (auto* f = obj->GetComponent<FukidashiCR>()) {
     f->_FukidashiEventReceiver = gameObject();
     f->SetPageList(std::move(ListPages));
