@@ -75,8 +75,6 @@ Vec2 WindowToScreen(int x, int y) {
   return {x * s.windowScaleX, Screen::height() - y * s.windowScaleY};
 }
 
-Vec2 FingerToScreen(float x, float y) { return {x * Screen::width(), (1 - y) * Screen::height()}; }
-
 }  // namespace
 
 bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && S().held[b]; }
@@ -112,18 +110,18 @@ void Input::HandleEvent(const SDL_Event& e) {
     }
     case SDL_FINGERDOWN:
       q.push_back({Raw::TouchDown, SmallFingerId(e.tfinger.fingerId, true),
-                   FingerToScreen(e.tfinger.x, e.tfinger.y)});
+                   FractionToScreen(e.tfinger.x, e.tfinger.y)});
       break;
     case SDL_FINGERMOTION: {
       int id = SmallFingerId(e.tfinger.fingerId, false);
-      if (id >= 0) q.push_back({Raw::TouchMove, id, FingerToScreen(e.tfinger.x, e.tfinger.y)});
+      if (id >= 0) q.push_back({Raw::TouchMove, id, FractionToScreen(e.tfinger.x, e.tfinger.y)});
       break;
     }
     case SDL_FINGERUP: {
       int id = SmallFingerId(e.tfinger.fingerId, false);
       if (id < 0) return;
       ReleaseFinger(e.tfinger.fingerId);
-      q.push_back({Raw::TouchUp, id, FingerToScreen(e.tfinger.x, e.tfinger.y)});
+      q.push_back({Raw::TouchUp, id, FractionToScreen(e.tfinger.x, e.tfinger.y)});
       break;
     }
     default:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -17,7 +18,7 @@
 namespace eng::UIQuery {
 
 Vec2 ScreenToWindow(Vec2 s) { return {s.x / Screen::width(), 1 - s.y / Screen::height()}; }
-Vec2 WindowToScreen(Vec2 f) { return {f.x * Screen::width(), (1 - f.y) * Screen::height()}; }
+Vec2 WindowToScreen(Vec2 f) { return Input::FractionToScreen(f.x, f.y); }
 
 namespace {
 
