@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Sprite.h"
+
 namespace eng {
 namespace {
 Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255)); }
@@ -118,6 +120,12 @@ void Painter::Sliced(SDL_Texture* tex, int texW, int texH, const float border[4]
       if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
       SDL_RenderCopyF(r_, tex, &s, &d);
     }
+}
+
+void Painter::SlicedSprite(const Texture& tex, const Sprite& sprite, const Rect& dst, float scale, const Color& c) {
+  const float k = float(tex.width()) / sprite.size.x;  // texture px per reference px
+  const float border[4] = {sprite.border[0] * k, sprite.border[1] * k, sprite.border[2] * k, sprite.border[3] * k};
+  Sliced(tex.get(), tex.width(), tex.height(), border, dst, scale / k, c);
 }
 
 void Painter::Radial(SDL_Texture* tex, const Rect& dst, const Color& c, float amount, int origin, bool clockwise) {

@@ -10,6 +10,9 @@
 
 namespace eng {
 
+struct Sprite;
+class Texture;
+
 /// Axis-aligned bounds of a rectangle mapped by a matrix.
 Rect MapBounds(const Rect& local, const Affine& m);
 
@@ -41,6 +44,9 @@ class Painter {
   /// together when dst is smaller than the borders.
   void Sliced(SDL_Texture* tex, int texW, int texH, const float border[4], const Rect& dst,
               float borderScale, const Color& c);
+  /// The 9-slice of a sprite by its own border, from a raster of it at any
+  /// size; the corners are drawn at `scale` screen pixels per reference pixel.
+  void SlicedSprite(const Texture& tex, const Sprite& sprite, const Rect& dst, float scale, const Color& c);
   /// A radial fill: the part of the image swept from `origin` (0 bottom,
   /// 1 right, 2 top, 3 left) by `amount` (0..1) of a full turn. A null
   /// texture fills with the colour.

@@ -64,18 +64,14 @@ void Graphics::DrawWorld(Painter& painter) {
   for (SpriteRenderer* r : sorted_) {
     const Sprite& sp = *r->sprite;
     Affine m = view * r->transform().LocalToWorld();
-    bool sliced = r->drawMode == SpriteRenderer::DrawMode::Sliced;
-    Vec2 sz = sliced ? r->size : sp.worldSize();
-    Rect local{-sp.pivot.x * sz.x, -sp.pivot.y * sz.y, sz.x, sz.y};
+    Rect local = r->LocalRect();
     float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
     // Screen pixels per reference pixel (100 reference pixels to the unit).
     float scale = std::max(sx, sy) / 100.f;
     const Texture* tex = cache.Get(sp, scale, ppu / 100.f);
     if (!tex) continue;
-    if (sliced && sp.hasBorder()) {
-      float k = float(tex->width()) / sp.size.x;  // texture px per reference px
-      float border[4] = {sp.border[0] * k, sp.border[1] * k, sp.border[2] * k, sp.border[3] * k};
-      painter.Sliced(tex->get(), tex->width(), tex->height(), border, MapBounds(local, m), scale / k, r->color);
+    if (r->drawMode == SpriteRenderer::DrawMode::Sliced && sp.hasBorder()) {
+      painter.SlicedSprite(*tex, sp, MapBounds(local, m), scale, r->color);
     } else {
       painter.Quad(tex->get(), nullptr, local, m, r->color, r->flipX, r->flipY);
     }

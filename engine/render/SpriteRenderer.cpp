@@ -57,11 +57,14 @@ void SpriteRenderer::SetSortingLayerName(std::string_view name) {
 
 void SpriteRenderer::SetSprite(std::string_view name) { sprite = name.empty() ? nullptr : Sprites::Find(name); }
 
+Rect SpriteRenderer::LocalRect() const {
+  Vec2 sz = drawMode == DrawMode::Sliced ? size : sprite->worldSize();
+  return {-sprite->pivot.x * sz.x, -sprite->pivot.y * sz.y, sz.x, sz.y};
+}
+
 Rect SpriteRenderer::WorldBounds() const {
   if (!sprite || !gameObject()) return {};
-  Vec2 sz = drawMode == DrawMode::Sliced ? size : sprite->worldSize();
-  Rect local{-sprite->pivot.x * sz.x, -sprite->pivot.y * sz.y, sz.x, sz.y};
-  return MapBounds(local, transform().LocalToWorld());
+  return MapBounds(LocalRect(), transform().LocalToWorld());
 }
 
 }  // namespace eng

@@ -49,6 +49,9 @@ class SpriteRenderer : public Component, public IAnimatable {
   /// Creation order, the last sorting key.
   long serial() const { return serial_; }
 
+  /// The rectangle the sprite covers in its object's space (world units, the
+  /// pivot at the origin): its own size, or `size` when sliced. Needs a sprite.
+  Rect LocalRect() const;
   /// The world rectangle the sprite covers (unrotated bounds), for culling.
   Rect WorldBounds() const;
 

@@ -47,9 +47,7 @@ void Image::Draw(UIDrawContext& ctx) {
 
   Painter& p = ctx.painter;
   if (type == Type::Sliced && sp && sp->hasBorder()) {
-    float r = float(tex->width()) / sp->size.x;  // texture px per reference px
-    float border[4] = {sp->border[0] * r, sp->border[1] * r, sp->border[2] * r, sp->border[3] * r};
-    p.Sliced(tex->get(), tex->width(), tex->height(), border, MapBounds(local, m), elemScale / r, c);
+    p.SlicedSprite(*tex, *sp, MapBounds(local, m), elemScale, c);
     return;
   }
   if (type == Type::Filled && fillAmount_ < 1) {
