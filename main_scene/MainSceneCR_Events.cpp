@@ -43,7 +43,13 @@ void MainSceneCR::FukidashiTextUpdate() {
   if (_SC) _SC->Talk();
 }
 
-void MainSceneCR::FukidashiDissapeared() { _Fukidashi.reset(); }
+void MainSceneCR::FukidashiDissapeared() {
+  // The computer's square bubble reports its closing here too; only her own
+  // bubble's closing (it has just cleared its text) lets the menu work again.
+  if (!_Fukidashi) return;
+  auto* f = _Fukidashi->GetComponent<FukidashiCR>();
+  if (!f || f->CurrentText().empty()) _Fukidashi.reset();
+}
 
 // --- talk -------------------------------------------------------------------------------
 

@@ -100,6 +100,26 @@ TEST_F(MainSceneEvents, PartsComeWithTheirGaugeAfterTheSameDelay) {
   EXPECT_FALSE(Cr()->_GuageParts);
 }
 
+TEST_F(MainSceneEvents, TheComputersBubbleNeitherBlocksTheMenuNorUnblocksIt) {
+  Cr()->Talk_Computer(PageList{Page("警告。")}, {30.8f, 99.9f, 0});
+  Seconds(0.5f);
+  EXPECT_FALSE(Cr()->_Fukidashi) << "the square bubble is not remembered";
+  Say(PageList{Page("ちょっと待ってね。")});
+  auto* hers = Cr()->_Fukidashi.get();
+  ASSERT_NE(hers, nullptr);
+  Seconds(1);
+  // A tap leaves both last pages: the square bubble closes, and so does hers.
+  Cr()->Talk_Computer(PageList{Page("了解。")}, {-28.4f, -30.2f, 0});
+  Seconds(0.5f);
+  for (auto& root : eng::SceneManager::ActiveScene().roots())
+    if (auto* sq = root->FindDescendant("Fukidashi_Square"))
+      if (auto* f = sq->GetComponent<FukidashiCR>()) f->Hide();
+  EXPECT_EQ(Cr()->_Fukidashi.get(), hers) << "her bubble is still remembered while it is up";
+  Tap();
+  Frames(2);
+  EXPECT_FALSE(Cr()->_Fukidashi) << "forgotten when her own bubble closes";
+}
+
 TEST_F(MainSceneEvents, AQuestionAsAPageEventOpensItsPanelOverThePage) {
   Say(PageList{Page("ねえ", E::QA_Dokogasuki, E::Nothing)});
   Frames(2);

@@ -83,7 +83,9 @@ TEST_P(MainSceneStart, ChoosesWhatComesFirst) {
   EXPECT_EQ(Clickable("Button_Talk"), c.menu);
   EXPECT_EQ(Data().IsFlagIsOn(GameFlag::OpeningEvent1_End), c.opening1FlagKept);
   EXPECT_FALSE(Data().GameOvered()) << "the marks are read once";
-  if (!c.waitsForTap && !c.flags.empty() && c.flags.size() == 3) EXPECT_FALSE(Data().FromCollectScene());
+  if (c.flags.size() == 3) {
+    EXPECT_FALSE(Data().FromCollectScene()) << "the marks are read once";
+  }
   EXPECT_EQ(Data().GameOveredCount(), c.gameOvered ? 1 : 0);
   EXPECT_EQ(Data().DoorLife(), c.gameOvered ? 2000 : 300) << "a broken door is mended; nothing else is taken";
   EXPECT_EQ(Data().Parts(), 1234);
@@ -227,8 +229,9 @@ TEST_F(MainSceneMenu, EveryModeGoesThereAndBack) {
     EXPECT_EQ(Cr()->_NowMode, MainSceneMode::MainMenu) << m.name;
     EXPECT_FALSE(Cr()->_ModeTitle) << m.name;
     EXPECT_TRUE(Cr()->_MainMenu->IsShowing()) << m.name;
-    if (m.mode != MainSceneMode::Regenerate)
+    if (m.mode != MainSceneMode::Regenerate) {
       EXPECT_TRUE(log.Contains(std::string(m.name) + "_Appear")) << "its panel is asked for";
+    }
   }
 }
 
