@@ -147,7 +147,7 @@ BenchScene::BenchScene(int changingTexts) {
   graphics_ = std::make_unique<eng::Graphics>(engine_, &display_);
   engine_.AddHook(eng::Stage::Render, [this] { renderMs_ = ThreadCpuMs() - renderStart_; });
   eng::Sprites::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/sprites");
-  eng::SortingLayers::Set({"Background", "Default", "Front"});
+  eng::SortingLayers::Set({"Default", "Front"});
   Build(changingTexts);
 }
 

@@ -40,8 +40,9 @@ void BM_SceneFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < kWarmUp; ++i) scene.Frame();
-  std::vector<double> cpu, wall, draw, logic;
-  for (auto* v : {&cpu, &wall, &draw, &logic}) v->reserve(kFrames);
+  // Filled in before the run, so the samples' own pages are resident before the first RSS reading.
+  std::vector<double> cpu(kFrames), wall(kFrames), draw(kFrames), logic(kFrames);
+  size_t frame = 0;
   double rssAt1000 = 0, rssAtEnd = 0;
   for (auto _ : state) {
     auto w0 = std::chrono::steady_clock::now();
@@ -49,13 +50,15 @@ void BM_SceneFrame(benchmark::State& state) {
     scene.Frame();
     double c1 = bench::ThreadCpuMs();
     auto w1 = std::chrono::steady_clock::now();
-    cpu.push_back(c1 - c0);
-    draw.push_back(scene.lastRenderMs());
-    logic.push_back(c1 - c0 - scene.lastRenderMs());
-    wall.push_back(std::chrono::duration<double, std::milli>(w1 - w0).count());
-    if (cpu.size() == 1000) rssAt1000 = bench::ResidentMB();
+    if (frame == cpu.size()) continue;  // more iterations than asked for: not recorded
+    cpu[frame] = c1 - c0;
+    draw[frame] = scene.lastRenderMs();
+    logic[frame] = c1 - c0 - scene.lastRenderMs();
+    wall[frame] = std::chrono::duration<double, std::milli>(w1 - w0).count();
+    if (++frame == 1000) rssAt1000 = bench::ResidentMB();
   }
   rssAtEnd = bench::ResidentMB();
+  for (auto* v : {&cpu, &wall, &draw, &logic}) v->resize(frame);
   const auto& n = scene.counts();
   state.counters["bodies"] = n.bodies;
   state.counters["sprites"] = n.sprites;
@@ -72,6 +75,7 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["wall_p99_ms"] = Percentile(wall, 0.99);
   state.counters["rss_1k_MB"] = rssAt1000;
   state.counters["rss_10k_MB"] = rssAtEnd;
+  state.counters["rss_growth_kB"] = (rssAtEnd - rssAt1000) * 1024;
   state.counters["rss_peak_MB"] = bench::PeakResidentMB();
 }
 BENCHMARK(BM_SceneFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
