@@ -40,28 +40,17 @@ void GameObject::DestroyComponent(Component* c) {
   if (c) Engine::Current().RequestDestroy(c);
 }
 
-namespace {
-GameObject* FindActive(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name,
-                       std::string_view tag) {
-  for (auto& o : list) {
-    if (!o->activeSelf() || o->IsDestroying()) continue;
-    if (tag.empty() ? o->name == name : o->tag == tag) return o.get();
-    if (GameObject* f = FindActive(o->children(), name, tag)) return f;
-  }
-  return nullptr;
-}
-}  // namespace
-
 GameObject* GameObject::Find(std::string_view name) {
   Engine& e = Engine::Current();
-  if (GameObject* o = FindActive(e.activeScene().roots(), name, {})) return o;
-  return FindActive(e.keptScene().roots(), name, {});
+  if (GameObject* o = e.activeScene().Find(name)) return o;
+  return e.keptScene().Find(name);
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   Engine& e = Engine::Current();
-  if (GameObject* o = FindActive(e.activeScene().roots(), {}, tag)) return o;
-  return FindActive(e.keptScene().roots(), {}, tag);
+  auto hasTag = [tag](const GameObject& o) { return o.tag == tag; };
+  if (GameObject* o = FindIn(e.activeScene().roots(), false, hasTag)) return o;
+  return FindIn(e.keptScene().roots(), false, hasTag);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -192,12 +181,7 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 }
 
 GameObject* GameObject::FindDescendant(std::string_view n) const {
-  for (auto& ch : children_) {
-    if (ch->destroying_) continue;
-    if (ch->name == n) return ch.get();
-    if (GameObject* f = ch->FindDescendant(n)) return f;
-  }
-  return nullptr;
+  return FindIn(children_, true, [n](const GameObject& o) { return o.name == n; });
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {

@@ -113,6 +113,19 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool nowActive);
   void SetSceneRecursive(Scene* s);
+  /// The first object of the trees in `list` (depth first) that `match`es,
+  /// passing over objects being destroyed and, unless asked, inactive ones
+  /// with everything below them.
+  template <class Match>
+  static GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, bool includeInactive,
+                            const Match& match) {
+    for (auto& o : list) {
+      if (o->destroying_ || (!includeInactive && !o->active_)) continue;
+      if (match(*o)) return o.get();
+      if (GameObject* f = FindIn(o->children_, includeInactive, match)) return f;
+    }
+    return nullptr;
+  }
 
   Transform transform_{this};
   bool active_ = true;

@@ -35,20 +35,8 @@ GameObject* Scene::FindPath(std::string_view path) const {
   return nullptr;
 }
 
-namespace {
-GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name,
-                   bool includeInactive) {
-  for (auto& o : list) {
-    if (o->IsDestroying() || (!includeInactive && !o->activeSelf())) continue;
-    if (o->name == name) return o.get();
-    if (GameObject* f = FindIn(o->children(), name, includeInactive)) return f;
-  }
-  return nullptr;
-}
-}  // namespace
-
 GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
-  return FindIn(roots_, name, includeInactive);
+  return GameObject::FindIn(roots_, includeInactive, [name](const GameObject& o) { return o.name == name; });
 }
 
 }  // namespace eng
