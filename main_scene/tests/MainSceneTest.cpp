@@ -118,6 +118,19 @@ TEST_F(MainSceneTest, TheSecondOpeningSpeaksOnlyAfterEightTenthsOfASecond) {
   EXPECT_TRUE(Cr()->_Fukidashi);
 }
 
+TEST_F(MainSceneTest, TheSecondOpeningEndsInTheMainMenuWithItsFlagSaved) {
+  Data().AddGameFlag(GameFlag::OpeningEvent1_End);
+  Data().AddGameFlag(GameFlag::Tutrial_CollectScene_End);
+  StartScene();
+  ASSERT_TRUE(TapUntilClick("Button_Answer_1", 60)) << "what is the matter: I will rebuild your body";
+  ASSERT_TRUE(TapUntilClick("Button_Answer_1", 60)) << "a flesh body";
+  ASSERT_TRUE(TapUntilClickable("Button_Talk", 60));
+  EXPECT_TRUE(Data().IsFlagIsOn(GameFlag::OpeningEvent2_End));
+  Seconds(3);
+  EXPECT_EQ(Data().Love(), 100) << "her reply to a flesh body gives Love +100";
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.json")) << "the flag is saved at once";
+}
+
 TEST_F(MainSceneTest, TheDoorBrokenTalkAndTheGreetingEndInTheMainMenu) {
   for (GameFlag f : kAllOpenings) Data().AddGameFlag(f);
   Data().SetGameOvered(true);
