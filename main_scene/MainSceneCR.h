@@ -177,6 +177,10 @@ class MainSceneCR : public eng::Component,
   void Talk(std::optional<PageList> ListPages) override;
   void Talk_Gray(std::optional<PageList> ListPages);
   void Talk_Computer(PageList ListPages, eng::Vec3 LocalPosition);
+  /// The two places of the computer's square bubble: the first line of an
+  /// announcement at A, the second at B.
+  static constexpr eng::Vec3 ComputerPositionA{30.8f, 99.9f, 0};
+  static constexpr eng::Vec3 ComputerPositionB{-28.4f, -30.2f, 0};
   void Talk_PanelQA_Appear();
   /// Opens a question panel; false (and no panel) when E is not a question.
   bool QAPanel_Appear(FukidashiEventType EType);

@@ -101,7 +101,7 @@ TEST_F(MainSceneEvents, PartsComeWithTheirGaugeAfterTheSameDelay) {
 }
 
 TEST_F(MainSceneEvents, TheComputersBubbleNeitherBlocksTheMenuNorUnblocksIt) {
-  Cr()->Talk_Computer(PageList{Page("警告。")}, {30.8f, 99.9f, 0});
+  Cr()->Talk_Computer(PageList{Page("警告。")}, MainSceneCR::ComputerPositionA);
   Seconds(0.5f);
   EXPECT_FALSE(Cr()->_Fukidashi) << "the square bubble is not remembered";
   Say(PageList{Page("ちょっと待ってね。")});
@@ -109,7 +109,7 @@ TEST_F(MainSceneEvents, TheComputersBubbleNeitherBlocksTheMenuNorUnblocksIt) {
   ASSERT_NE(hers, nullptr);
   Seconds(1);
   // A tap leaves both last pages: the square bubble closes, and so does hers.
-  Cr()->Talk_Computer(PageList{Page("了解。")}, {-28.4f, -30.2f, 0});
+  Cr()->Talk_Computer(PageList{Page("了解。")}, MainSceneCR::ComputerPositionB);
   Seconds(0.5f);
   for (auto& root : eng::SceneManager::ActiveScene().roots())
     if (auto* sq = root->FindDescendant("Fukidashi_Square"))
