@@ -13,6 +13,15 @@ namespace eng {
 namespace {
 Display* g_current = nullptr;
 uint32_t g_generation = 1;
+
+#ifdef __EMSCRIPTEN__
+// In the browser the frame is drawn straight onto the page's canvas: a frame
+// target there costs a framebuffer switch and a full-screen copy every frame,
+// and nothing reads it back (screenshots are for the driver's desktop runs).
+constexpr bool kDirect = true;
+#else
+constexpr bool kDirect = false;
+#endif
 }  // namespace
 
 Display::Display() : sprites_(std::make_unique<SpriteCache>()) {}
@@ -34,6 +43,10 @@ bool Display::Open(const DisplayConfig& config) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   Uint32 flags = config.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+#ifdef __EMSCRIPTEN__
+  // The page sizes the canvas; the window follows it and draws at the device's pixel ratio.
+  if (!config.headless) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config.width, config.height, flags);
   if (!window_) {
@@ -70,6 +83,7 @@ bool Display::Open(const DisplayConfig& config) {
 }
 
 bool Display::CreateTarget() {
+  if (kDirect) return true;
   if (target_) SDL_DestroyTexture(target_);
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
   if (!target_) {
@@ -100,7 +114,7 @@ void Display::Close() {
 
 void Display::BeginFrame(const Color& c) {
   if (!renderer_) return;
-  SDL_SetRenderTarget(renderer_, target_);
+  if (!kDirect) SDL_SetRenderTarget(renderer_, target_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Uint8(Clamp01(c.r) * 255), Uint8(Clamp01(c.g) * 255),
                          Uint8(Clamp01(c.b) * 255), 255);
@@ -116,6 +130,10 @@ void Display::EndFrame() {
     SDL_RenderFlush(renderer_);
     return;
   }
+  if (kDirect) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
@@ -123,8 +141,8 @@ void Display::EndFrame() {
 }
 
 bool Display::Screenshot(const std::string& path) {
-  if (!renderer_) {
-    Log::Error("Screenshot failed: no display: " + path);
+  if (!renderer_ || !target_) {
+    Log::Error(std::string("Screenshot failed: ") + (renderer_ ? "no frame target" : "no display") + ": " + path);
     return false;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
