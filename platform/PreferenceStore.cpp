@@ -16,6 +16,10 @@
 
 #include "engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -235,6 +239,11 @@ bool PreferenceStore::Save() {
     eng::Log::Warning("PreferenceStore: could not flush the folder " + folder_);
   }
   dirty_ = false;
+#ifdef __EMSCRIPTEN__
+  // In the browser the data folder is kept in the page's storage, which sees
+  // the new file only once the page syncs it.
+  EM_ASM({ if (Module.syncStorage) Module.syncStorage(); });
+#endif
   return true;
 }
 
