@@ -87,14 +87,33 @@ void AppendFloat(std::string& out, float value) {
   if (!std::isfinite(value)) value = 0;  // JSON has no infinities; never stored by the game
   char buf[32];
 #ifdef __EMSCRIPTEN__
-  // This C++ library has no float to_chars: the shortest %g that reads back
-  // to the same float is what to_chars would give.
-  int length = 0;
-  for (int precision = 1; precision <= 9; ++precision) {
-    length = std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
+  // This C++ library has no float to_chars. As to_chars writes it: the fewest
+  // digits that read back to the same float, plainly or with an exponent,
+  // whichever is shorter (plainly on a tie).
+  for (int digits = 1; digits <= 9; ++digits) {  // 9 always read back
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(value));
     if (std::strtof(buf, nullptr) == value) break;
   }
-  out.append(buf, static_cast<std::size_t>(length));
+  const std::string scientific = buf;  // "-d.ddde+XX"
+  const bool negative = scientific[0] == '-';
+  const size_t e = scientific.find('e');
+  std::string significant;
+  for (size_t i = negative ? 1 : 0; i < e; ++i)
+    if (scientific[i] != '.') significant += scientific[i];
+  const int exponent = std::atoi(scientific.c_str() + e + 1);
+  std::string plain = negative ? "-" : "";
+  if (exponent < 0) {
+    plain += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + significant;
+  } else if (significant.size() <= static_cast<size_t>(exponent) + 1) {
+    // A whole number: all its digits, exact, as to_chars writes them.
+    char whole[48];
+    std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(value));
+    plain = whole;
+  } else {
+    plain += significant.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+             significant.substr(static_cast<size_t>(exponent) + 1);
+  }
+  out += plain.size() <= scientific.size() ? plain : scientific;
 #else
   const auto result = std::to_chars(buf, buf + sizeof buf, value);
   out.append(buf, result.ptr);
