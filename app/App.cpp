@@ -158,6 +158,9 @@ bool App::Frame() {
   engine_->Frame(dt);
   platform::Clock::Instance().Advance(eng::Time::deltaTime());
   if (options_.quitAfter && eng::Time::unscaledTime() >= *options_.quitAfter - 1e-6) running_ = false;
+#ifndef __EMSCRIPTEN__
+  // (In a browser the page's animation frames pace the game; waiting here
+  // would only hold the page up.)
   if (!options_.headless && !options_.FrameTime()) {
     // Pace the desktop loop to the target frame rate when vsync does not.
     int fps = eng::Time::targetFrameRate();
@@ -167,6 +170,7 @@ bool App::Frame() {
       if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000));
     }
   }
+#endif
   return running_;
 }
 
