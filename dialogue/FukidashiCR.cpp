@@ -90,6 +90,7 @@ void FukidashiCR::SetNextLine() {
     }
   }
   _CurrentText = page.text;
+  eng::Log::Info("Fukidashi page: " + _CurrentText);  // what she says, for logs and scripts to follow
   _TextLength = Utf16Length(_CurrentText);
   _CurrentPage += 1;
   _TimeUntilDisplay = _IntervalForCharacterDisplay * static_cast<float>(_TextLength);
