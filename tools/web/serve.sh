@@ -45,6 +45,11 @@ else
   options=(-DBRAINLAB_TESTS=OFF -DBRAINLAB_BENCH=OFF)
 fi
 
+# One build at a time in a tree (./test and a person may both be building).
+mkdir -p "$build"
+exec 9>"$build/.build-lock"
+flock 9
+
 # Configure once per prefix; a moved cache means a fresh tree. emcmake's own
 # choice of node runner passes a flag the machine's node refuses, so the
 # runner of build-time programs (the sound generator) is plain node.
@@ -56,6 +61,8 @@ if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.web-prefix" 2>/dev/null)" 
   echo "$prefix" >"$build/.web-prefix"
 fi
 cmake --build "$build" -- -j"$(nproc)" >&2  # stdout is kept for the folder
+flock -u 9
+exec 9>&-
 
 if [ ! -f "$out/index.html" ]; then
   echo "serve.sh: the build made no $out/index.html (is the program linked with brainlab_web_app from tools/web/Web.cmake?)" >&2

@@ -2,6 +2,7 @@
 // PATH (playwright-core never downloads a browser of its own), the flags it
 // needs headless, phone and desktop contexts, and the page's own numbers.
 import { chromium } from 'playwright-core';
+import { before, after } from 'node:test';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -42,6 +43,24 @@ export async function serve(dir) {
     throw new Error(`no index.html in ${dir}: build with tools/web/serve.sh --build-only first`);
   }
   return startServer(dir, 0);
+}
+
+/**
+ * For a test file: serves DIR and launches the browser before its tests, and
+ * closes both after them. The returned object's `site` and `browser` are set
+ * once the tests run.
+ */
+export function siteAndBrowser(dir) {
+  const ctx = { site: null, browser: null };
+  before(async () => {
+    ctx.site = await serve(dir);
+    ctx.browser = await launch();
+  });
+  after(async () => {
+    await ctx.browser?.close();
+    ctx.site?.server.close();
+  });
+  return ctx;
 }
 
 /** Collects the page's console and errors, for messages when a check fails. */

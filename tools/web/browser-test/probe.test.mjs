@@ -1,25 +1,16 @@
 // The toolchain probe (tools/web/probe) in headless chromium: every library of
 // the browser build does its job in a real browser, touch is touch, audio
 // starts on the first tap, and browser storage survives a reload.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import path from 'node:path';
-import { launch, serve, withPage, firstFrame, shotPath, PHONE, DESKTOP } from './browser.mjs';
+import { siteAndBrowser, withPage, firstFrame, shotPath, PHONE, DESKTOP } from './browser.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const probeDir = process.env.BRAINLAB_WEB_PROBE_DIR || path.resolve(here, '../../../build-web/probe');
 
-let browser;
-let site;
-before(async () => {
-  site = await serve(probeDir);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const web = siteAndBrowser(probeDir);
 
 const probe = (page) => page.evaluate(() => window.brainlabProbe);
 const untilProbe = (page, fn, arg) =>
@@ -33,8 +24,8 @@ function expectedCipher() {
 }
 
 test('on a phone: draws, taps as touch, plays the tone, keeps the store over a reload', () =>
-  withPage(browser, PHONE, async (page) => {
-    await page.goto(site.url);
+  withPage(web.browser, PHONE, async (page) => {
+    await page.goto(web.site.url);
     const ms = await firstFrame(page);
     console.log(`first frame ${ms.toFixed(0)} ms after navigation`);
     await untilProbe(page, () => window.brainlabProbe && window.brainlabProbe.steps > 10);
@@ -68,9 +59,11 @@ test('on a phone: draws, taps as touch, plays the tone, keeps the store over a r
     await untilProbe(page, () => window.brainlabProbe && window.brainlabProbe.steps > 0);
     assert.equal((await probe(page)).loadedCount, 1, 'the count written before the reload is read back');
 
-    // Turning the phone: the canvas follows and SDL's window with it.
+    // Turning the phone: the canvas follows and SDL's window with it. The page
+    // is for a portrait game, so it stands upright in the middle (9:16 at the most).
     await page.setViewportSize({ width: 844, height: 390 });
-    await untilProbe(page, () => window.brainlabProbe.windowW === 844 && window.brainlabProbe.windowH === 390);
+    await untilProbe(page, () => window.brainlabProbe.windowH === 390 &&
+      Math.abs(window.brainlabProbe.windowW - 390 * 9 / 16) < 1);
     await page.screenshot({ path: shotPath('probe-phone-landscape.png') });
   }));
 
@@ -84,8 +77,8 @@ const setVisibility = (page, hidden) => page.evaluate((h) => {
 }, hidden);
 
 test('going to the background saves at once, silences audio, and the save survives a reload', () =>
-  withPage(browser, PHONE, async (page) => {
-    await page.goto(site.url);
+  withPage(web.browser, PHONE, async (page) => {
+    await page.goto(web.site.url);
     await firstFrame(page);
     await untilProbe(page, () => window.brainlabProbe && window.brainlabPage.storageReady);
     const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
@@ -107,8 +100,8 @@ test('going to the background saves at once, silences audio, and the save surviv
   }));
 
 test('on a desktop: a mouse click is a mouse tap', () =>
-  withPage(browser, DESKTOP, async (page) => {
-    await page.goto(site.url);
+  withPage(web.browser, DESKTOP, async (page) => {
+    await page.goto(web.site.url);
     await firstFrame(page);
     await untilProbe(page, () => window.brainlabProbe && window.brainlabProbe.steps > 0);
     await page.mouse.click(512, 384);

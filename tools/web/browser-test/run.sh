@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-# Runs the browser tests: builds the web programs (the deps prefix is cached),
-# then drives Debian's chromium headless through playwright-core.
+# Runs the browser tests: builds the web programs (the probe and the game; the
+# library prefix is cached), then drives Debian's chromium headless through
+# playwright-core.
 #
 #   tools/web/browser-test/run.sh [node --test options...]
 #
-# Installs chromium with apt and playwright-core with npm when missing;
-# playwright never downloads a browser of its own.
+# Installs emscripten and chromium with apt and playwright-core with npm when
+# missing; playwright never downloads a browser of its own. Only a machine on
+# which emscripten cannot be installed at all skips the tests (and says so);
+# any other failure fails.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 WEB=$(dirname "$HERE")
 
-if ! command -v chromium >/dev/null 2>&1; then
-  echo "Installing: chromium" >&2
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq chromium >/dev/null
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+apt_install() {
+  echo "Installing: $*" >&2
+  as_root apt-get update -qq && DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "$@" >/dev/null
+}
+
+if ! command -v emcc >/dev/null 2>&1; then
+  apt_log=$(apt_install emscripten 2>&1) || true
+  if ! command -v emcc >/dev/null 2>&1; then
+    reason=$(printf '%s\n' "$apt_log" | grep -m1 '^E:' || true)
+    echo "browser tests skipped: emscripten cannot be installed on this machine${reason:+ ($reason)}"
+    exit 0
+  fi
 fi
+command -v chromium >/dev/null 2>&1 || apt_install chromium
 if [ ! -f "$HERE/node_modules/playwright-core/package.json" ] ||
    [ "$HERE/package-lock.json" -nt "$HERE/node_modules/.package-lock.json" ]; then
   (cd "$HERE" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >&2)
 fi
 
 BRAINLAB_WEB_PROBE_DIR=$(bash "$WEB/serve.sh" --probe --build-only)
-export BRAINLAB_WEB_PROBE_DIR
+BRAINLAB_WEB_GAME_DIR=$(bash "$WEB/serve.sh" --build-only)
+export BRAINLAB_WEB_PROBE_DIR BRAINLAB_WEB_GAME_DIR
 cd "$HERE"
 exec node --test "$@" ./*.test.mjs
