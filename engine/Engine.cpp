@@ -207,7 +207,9 @@ void Engine::RequestDestroy(Component* c) {
 void Engine::DestroyNow(GameObject* obj) {
   // Children first, so a parent's OnDestroy still finds itself whole.
   while (!obj->children_.empty()) DestroyNow(obj->children_.back().get());
-  for (auto& c : obj->components_) {
+  // By index: an OnDestroy may add a component to the object, which goes too.
+  for (size_t i = 0; i < obj->components_.size(); ++i) {
+    Component* c = obj->components_[i].get();
     if (c->destroyed_) continue;
     c->destroyed_ = true;
     if (c->enabledCalled_) {
@@ -215,7 +217,7 @@ void Engine::DestroyNow(GameObject* obj) {
       c->OnDisable();
     }
     c->OnDestroy();
-    UnregisterComponent(c.get());
+    UnregisterComponent(c);
   }
   // Remove it from its owner, which deletes it.
   std::unique_ptr<GameObject> holder;

@@ -147,6 +147,27 @@ TEST_F(EngineTest, DestructionDuringIterationIsDeferredAndSafe) {
   EXPECT_NE(GameObject::Find("spawned"), nullptr);
 }
 
+// Leaves something behind on its own object as it goes (a last effect, a sound).
+struct LeavesAComponent : Component {
+  void OnDestroy() override { gameObject()->AddComponent<Recorder>("left"); }
+};
+
+TEST_F(EngineTest, AComponentAddedWhileItsObjectIsDestroyedIsDestroyedToo) {
+  for (bool whole : {true, false}) {
+    events.clear();
+    auto* o = GameObject::Create("Dying");
+    auto* c = o->AddComponent<LeavesAComponent>();
+    Ref<GameObject> ref = o;
+    if (whole)
+      GameObject::Destroy(o);
+    else
+      GameObject::DestroyComponent(c);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "left:OnDestroy"), whole ? 1 : 0) << whole;
+    EXPECT_EQ(static_cast<bool>(ref), !whole);
+  }
+}
+
 TEST_F(EngineTest, InactiveObjectsDoNotUpdateAndEnableEventsFollowTheHierarchy) {
   auto* parent = GameObject::Create("P");
   auto* child = GameObject::Create("C", parent);
