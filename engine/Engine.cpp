@@ -204,48 +204,31 @@ void Engine::RequestDestroy(Component* c) {
   destroyComponentQueue_.emplace_back(c);
 }
 
+void Engine::EndComponent(Component* c) {
+  c->destroyed_ = true;
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  c->OnDestroy();
+  UnregisterComponent(c);
+}
+
 void Engine::DestroyNow(GameObject* obj) {
   // Children first, so a parent's OnDestroy still finds itself whole.
   while (!obj->children_.empty()) DestroyNow(obj->children_.back().get());
   // By index: an OnDestroy may add a component to the object, which goes too.
-  for (size_t i = 0; i < obj->components_.size(); ++i) {
-    Component* c = obj->components_[i].get();
-    if (c->destroyed_) continue;
-    c->destroyed_ = true;
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->OnDisable();
-    }
-    c->OnDestroy();
-    UnregisterComponent(c);
-  }
-  // Remove it from its owner, which deletes it.
-  std::unique_ptr<GameObject> holder;
-  if (obj->parent_) {
-    auto& sib = obj->parent_->children_;
-    for (auto it = sib.begin(); it != sib.end(); ++it) {
-      if (it->get() == obj) {
-        holder = std::move(*it);
-        sib.erase(it);
-        break;
-      }
-    }
-  } else if (obj->scene_) {
-    holder = obj->scene_->Release(obj);
-  }
+  for (size_t i = 0; i < obj->components_.size(); ++i)
+    if (!obj->components_[i]->destroyed_) EndComponent(obj->components_[i].get());
+  // Removing it from its owner deletes it.
+  obj->ReleaseFromOwner();
 }
 
 void Engine::FlushDestroyed() {
   for (size_t i = 0; i < destroyComponentQueue_.size(); ++i) {
     Component* c = destroyComponentQueue_[i].get();
     if (!c || c->destroyed_) continue;  // its object went first
-    c->destroyed_ = true;
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->OnDisable();
-    }
-    c->OnDestroy();
-    UnregisterComponent(c);
+    EndComponent(c);
     auto& list = c->owner_->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
       if (it->get() == c) {

@@ -98,6 +98,8 @@ class Engine {
   void FlushDestroyed();
   void LoadPendingScene();
   void DestroyNow(GameObject* obj);
+  /// Marks a component destroyed, delivers OnDisable (if enabled) and OnDestroy.
+  void EndComponent(Component* c);
 
   struct Hook {
     int id;

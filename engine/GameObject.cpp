@@ -101,6 +101,18 @@ void GameObject::SetSceneRecursive(Scene* s) {
   for (auto& ch : children_) ch->SetSceneRecursive(s);
 }
 
+std::unique_ptr<GameObject> GameObject::ReleaseFromOwner() {
+  if (!parent_) return scene_ ? scene_->Release(this) : nullptr;
+  auto& sib = parent_->children_;
+  for (auto it = sib.begin(); it != sib.end(); ++it)
+    if (it->get() == this) {
+      std::unique_ptr<GameObject> held = std::move(*it);
+      sib.erase(it);
+      return held;
+    }
+  return nullptr;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(this)) {
@@ -112,18 +124,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   float worldRot = transform_.rotation();
   Vec2 worldScale = transform_.lossyScale();
 
-  std::unique_ptr<GameObject> self;
-  if (parent_) {
-    auto& sib = parent_->children_;
-    for (auto it = sib.begin(); it != sib.end(); ++it)
-      if (it->get() == this) {
-        self = std::move(*it);
-        sib.erase(it);
-        break;
-      }
-  } else if (scene_) {
-    self = scene_->Release(this);
-  }
+  std::unique_ptr<GameObject> self = ReleaseFromOwner();
   parent_ = newParent;
   if (newParent) {
     newParent->children_.push_back(std::move(self));

@@ -113,6 +113,9 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool nowActive);
   void SetSceneRecursive(Scene* s);
+  /// Takes this object out of its parent's children or its scene's roots and
+  /// hands over its ownership (null when neither holds it).
+  std::unique_ptr<GameObject> ReleaseFromOwner();
   /// The first object of the trees in `list` (depth first) that `match`es,
   /// passing over objects being destroyed and, unless asked, inactive ones
   /// with everything below them.
