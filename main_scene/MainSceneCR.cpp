@@ -317,6 +317,9 @@ void MainSceneCR::ButtonPushed_OtherGame() {
 void MainSceneCR::ButtonPushed_Contact() {
   PlayButton();
   eng::GameObject* parent = PanelSafeArea ? PanelSafeArea.get() : CanvasObject();
+  // The safe-area rectangle is the canvas's first child; the panel must draw
+  // (and take taps) above the menu, so its parent goes on top first.
+  if (parent) parent->SetAsLastSibling();
   PrefabPanelContact.Instantiate(parent);
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kCantHandle = "Cant't Handle Event!";
 constexpr const char* kShow = "Show";
+// The dark ground behind the panel; the room stays visible through it.
+constexpr float kBackdropAlpha = 0.6f;
 
 }  // namespace
 
@@ -101,12 +103,12 @@ constexpr float kAppearSeconds = 0.3f, kDisappearSeconds = 0.25f;
 std::shared_ptr<const eng::AnimatorController> PanelController() {
   static const std::shared_ptr<const eng::AnimatorController> controller = [] {
     auto appear = std::make_shared<eng::AnimationClip>("PanelContact_Appear", kAppearSeconds);
-    appear->Curve("", eng::AnimProperty::ColorA).Key(0, 0.0f).Key(kAppearSeconds, 1.0f);
+    appear->Curve("", eng::AnimProperty::ColorA).Key(0, 0.0f).Key(kAppearSeconds, kBackdropAlpha);
     appear->Curve("Frame", eng::AnimProperty::LocalPositionY)
         .Key(0, -kSlide, eng::Interp::EaseOut)
         .Key(kAppearSeconds, 0.0f);
     auto disappear = std::make_shared<eng::AnimationClip>("PanelContact_Disappear", kDisappearSeconds);
-    disappear->Curve("", eng::AnimProperty::ColorA).Key(0, 1.0f).Key(kDisappearSeconds, 0.0f);
+    disappear->Curve("", eng::AnimProperty::ColorA).Key(0, kBackdropAlpha).Key(kDisappearSeconds, 0.0f);
     disappear->Curve("Frame", eng::AnimProperty::LocalPositionY)
         .Key(0, 0.0f, eng::Interp::EaseIn)
         .Key(kDisappearSeconds, -kSlide);
@@ -160,7 +162,7 @@ eng::GameObject* PanelContactCR::Create(eng::GameObject* parent) {
   root->AddComponent<eng::RectTransform>()->Stretch();
   // The dimmed room behind the panel takes the taps that miss the panel.
   auto* backdrop = root->AddComponent<eng::Image>();
-  backdrop->color = eng::Color::Hex(0x141a2e, 0.7f);
+  backdrop->color = eng::Color::Hex(0x141a2e, kBackdropAlpha);
 
   auto* frame = Rect("Frame", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 640});
   auto* frameImage = frame->gameObject()->AddComponent<eng::Image>();
