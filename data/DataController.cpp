@@ -63,64 +63,48 @@ void DataController::KeepDamagedText(const std::string& key, const std::string& 
                   " and started " + key + " from its initial values");
 }
 
-void DataController::LoadGameInfo() {
-  if (_GameInfo) return;
-  auto info = std::make_unique<GameInfo>();
-  if (_Store.HasKey(Key_GameInfo)) {
-    const std::string stored = _Store.GetString(Key_GameInfo);
+template <typename Record>
+void DataController::LoadRecord(const char* key, std::unique_ptr<Record>& held,
+                                bool (*fromJson)(std::string_view, Record&)) {
+  if (held) return;
+  auto info = std::make_unique<Record>();
+  if (_Store.HasKey(key)) {
+    const std::string stored = _Store.GetString(key);
     const std::optional<std::string> json = DecryptString(stored);
-    if (json && GameInfoFromJson(*json, *info)) {
-      eng::Log::Info("Load GameInfo = " + *json);
+    if (json && fromJson(*json, *info)) {
+      eng::Log::Info(std::string("Load ") + key + " = " + *json);
     } else {
-      *info = GameInfo{};
-      KeepDamagedText(Key_GameInfo, stored);
+      *info = Record{};
+      KeepDamagedText(key, stored);
     }
   }
-  _GameInfo = std::move(info);
+  held = std::move(info);
 }
 
-void DataController::LoadFixedInfo() {
-  if (_FixedInfo) return;
-  auto info = std::make_unique<FixedInfo>();
-  if (_Store.HasKey(Key_FixedInfo)) {
-    const std::string stored = _Store.GetString(Key_FixedInfo);
-    const std::optional<std::string> json = DecryptString(stored);
-    if (json && FixedInfoFromJson(*json, *info)) {
-      eng::Log::Info("Load FixedInfo = " + *json);
-    } else {
-      *info = FixedInfo{};
-      KeepDamagedText(Key_FixedInfo, stored);
-    }
+template <typename Record>
+void DataController::SaveRecord(const char* key, const Record* record, std::string (*toJson)(const Record&),
+                                bool CallSaveNow) {
+  if (!record) {
+    eng::Log::Warning(std::string("DataController ") + key + " is Null!");
+    return;
   }
-  _FixedInfo = std::move(info);
+  const std::string json = toJson(*record);
+  eng::Log::Info(std::string("Saved ") + key + " = " + json);
+  _Store.SetString(key, EncryptString(json));
+  if (CallSaveNow) {
+    eng::Log::Info("データが永続化されました");
+    _Store.Save();
+  }
 }
+
+void DataController::LoadGameInfo() { LoadRecord(Key_GameInfo, _GameInfo, GameInfoFromJson); }
+void DataController::LoadFixedInfo() { LoadRecord(Key_FixedInfo, _FixedInfo, FixedInfoFromJson); }
 
 void DataController::SaveGameInfo(bool CallSaveNow) {
-  if (!_GameInfo) {
-    eng::Log::Warning("DataController GameInfo is Null!");
-    return;
-  }
-  const std::string json = GameInfoToJson(*_GameInfo);
-  eng::Log::Info("Saved GameInfo = " + json);
-  _Store.SetString(Key_GameInfo, EncryptString(json));
-  if (CallSaveNow) {
-    eng::Log::Info("データが永続化されました");
-    _Store.Save();
-  }
+  SaveRecord(Key_GameInfo, _GameInfo.get(), GameInfoToJson, CallSaveNow);
 }
-
 void DataController::SaveFixedInfo(bool CallSaveNow) {
-  if (!_FixedInfo) {
-    eng::Log::Warning("DataController FixedInfo is Null!");
-    return;
-  }
-  const std::string json = FixedInfoToJson(*_FixedInfo);
-  eng::Log::Info("Saved FixedInfo = " + json);
-  _Store.SetString(Key_FixedInfo, EncryptString(json));
-  if (CallSaveNow) {
-    eng::Log::Info("データが永続化されました");
-    _Store.Save();
-  }
+  SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson, CallSaveNow);
 }
 
 void DataController::ResetGameInfo() {

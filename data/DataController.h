@@ -21,6 +21,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Enums.h"
@@ -226,6 +227,11 @@ class DataController {
   FixedInfo& FI();
   // Moves a stored text that could not be read to a key of its own.
   void KeepDamagedText(const std::string& key, const std::string& text);
+  // The load and save of either record under its key.
+  template <typename Record>
+  void LoadRecord(const char* key, std::unique_ptr<Record>& held, bool (*fromJson)(std::string_view, Record&));
+  template <typename Record>
+  void SaveRecord(const char* key, const Record* record, std::string (*toJson)(const Record&), bool CallSaveNow);
   platform::DateTime ReadMoment(const std::string& text, const char* what);
 
   platform::PreferenceStore& _Store;
