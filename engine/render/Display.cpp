@@ -13,15 +13,6 @@ namespace eng {
 namespace {
 Display* g_current = nullptr;
 uint32_t g_generation = 1;
-
-#ifdef __EMSCRIPTEN__
-// In the browser the frame is drawn straight onto the page's canvas: a frame
-// target there costs a framebuffer switch and a full-screen copy every frame,
-// and nothing reads it back (screenshots are for the driver's desktop runs).
-constexpr bool kDirect = true;
-#else
-constexpr bool kDirect = false;
-#endif
 }  // namespace
 
 Display::Display() : sprites_(std::make_unique<SpriteCache>()) {}
@@ -69,10 +60,6 @@ bool Display::Open(const DisplayConfig& config) {
   }
   width_ = config.width;
   height_ = config.height;
-  if (!CreateTarget()) {
-    Close();
-    return false;
-  }
   int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -82,21 +69,56 @@ bool Display::Open(const DisplayConfig& config) {
   return true;
 }
 
-bool Display::CreateTarget() {
-  if (kDirect) return true;
-  if (target_) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+SDL_Texture* Display::RasterisedTarget() {
+  if (!renderer_) return nullptr;
   if (!target_) {
-    Log::Error(std::string("Display: cannot create the frame target: ") + SDL_GetError());
-    return false;
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!target_) {
+      Log::Error(std::string("Display: cannot create the frame target: ") + SDL_GetError());
+      return nullptr;
+    }
+    targetCurrent_ = false;
   }
   SDL_SetRenderTarget(renderer_, target_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  return true;
+  if (!targetCurrent_ || rasterisedOps_ != frame_.size()) {
+    if (frame_.empty()) {
+      // Nothing drawn yet: the frame is black.
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+      frame_.Play(renderer_);
+    }
+    targetCurrent_ = true;
+    rasterisedOps_ = frame_.size();
+  }
+  return target_;
+}
+
+void Display::DropFrame() {
+  frame_.Clear();
+  targetCurrent_ = false;
+  if (releasedGeneration_ == g_generation)
+    for (SDL_Texture* t : released_) SDL_DestroyTexture(t);
+  released_.clear();
+}
+
+void Display::ReleaseTexture(SDL_Texture* tex) {
+  if (!tex) return;
+  if (!renderer_ || frame_.empty()) {
+    SDL_DestroyTexture(tex);
+    return;
+  }
+  // Kept from before a renderer was destroyed: those may be gone with it.
+  if (!released_.empty() && releasedGeneration_ != g_generation) released_.clear();
+  releasedGeneration_ = g_generation;
+  released_.push_back(tex);
 }
 
 void Display::Close() {
+  DropFrame();
   sprites_->Clear();
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
@@ -114,35 +136,34 @@ void Display::Close() {
 
 void Display::BeginFrame(const Color& c) {
   if (!renderer_) return;
-  if (!kDirect) SDL_SetRenderTarget(renderer_, target_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Uint8(Clamp01(c.r) * 255), Uint8(Clamp01(c.g) * 255),
-                         Uint8(Clamp01(c.b) * 255), 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DropFrame();
+  frame_.ClearTo({Uint8(Clamp01(c.r) * 255), Uint8(Clamp01(c.g) * 255), Uint8(Clamp01(c.b) * 255), 255});
 }
 
 void Display::EndFrame() {
-  if (!renderer_) return;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (config_.headless) {
-    // Nothing is shown, but the queued drawing must still be carried out.
-    SDL_RenderFlush(renderer_);
-    return;
+  if (!renderer_ || config_.headless) return;  // headless: the frame is rasterised when it is read
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (ow == width_ && oh == height_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    frame_.Play(renderer_);
+  } else {
+    // The window's pixels differ from the frame's (a high-density screen): scaled from the target.
+    SDL_Texture* t = RasterisedTarget();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (t) SDL_RenderCopy(renderer_, t, nullptr, nullptr);
   }
-  if (kDirect) {
-    SDL_RenderPresent(renderer_);
-    return;
-  }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
-  SDL_SetRenderTarget(renderer_, target_);
+}
+
+bool Display::ReadPixels(const SDL_Rect* rect, void* pixels, int pitch) {
+  if (!RasterisedTarget()) return false;
+  return SDL_RenderReadPixels(renderer_, rect, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
 }
 
 bool Display::Screenshot(const std::string& path) {
-  if (!renderer_ || !target_) {
-    Log::Error(std::string("Screenshot failed: ") + (renderer_ ? "no frame target" : "no display") + ": " + path);
+  if (!renderer_) {
+    Log::Error("Screenshot failed: no display: " + path);
     return false;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -150,15 +171,7 @@ bool Display::Screenshot(const std::string& path) {
     Log::Error("Screenshot failed: " + path + ": " + SDL_GetError());
     return false;
   }
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, target_);
-  SDL_Rect clip;
-  bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderTarget(renderer_, before);
+  bool ok = ReadPixels(nullptr, s->pixels, s->pitch);
   if (ok) {
     // The frame is opaque; a PNG viewer should not show the target's alpha.
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -176,7 +189,10 @@ void Display::Resize(int w, int h) {
   if (!renderer_ || w <= 0 || h <= 0 || (w == width_ && h == height_)) return;
   width_ = w;
   height_ = h;
-  CreateTarget();
+  // The last frame was drawn for the old size: the new one is black until drawn.
+  DropFrame();
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
   Screen::SetSize(w, h);
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -212,7 +228,11 @@ Texture& Texture::operator=(Texture&& o) noexcept {
 SDL_Texture* Texture::get() const { return generation_ == Display::Generation() ? tex_ : nullptr; }
 
 void Texture::reset() {
-  if (tex_ && generation_ == Display::Generation()) SDL_DestroyTexture(tex_);
+  if (tex_ && generation_ == Display::Generation()) {
+    // A drawn frame may still name it: the display destroys it once that frame is dropped.
+    if (Display* d = Display::Current()) d->ReleaseTexture(tex_);
+    else SDL_DestroyTexture(tex_);
+  }
   tex_ = nullptr;
   w_ = h_ = 0;
 }

@@ -9,34 +9,26 @@ namespace eng {
 namespace {
 Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255)); }
 constexpr float kPi = 3.14159265358979f;
+SDL_Color Bytes(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 }  // namespace
-
-void Painter::Tint(SDL_Texture* tex, const Color& c) {
-  SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(tex, Byte(c.a));
-}
 
 void Painter::Fill(const Rect& dst, const Color& c) {
   if (c.a <= 0) return;
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_FRect f = ToSDL(dst);
-  SDL_RenderFillRectF(r_, &f);
+  list_.FillRect(ToSDL(dst), Bytes(c));
 }
 
 void Painter::Image(SDL_Texture* tex, const SDL_Rect* src, const Rect& dst, const Color& c, float degrees,
                     Vec2 pivot, bool flipX, bool flipY) {
   if (!tex || c.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  Tint(tex, c);
   SDL_FRect f = ToSDL(dst);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (degrees == 0 && flip == 0) {
-    SDL_RenderCopyF(r_, tex, src, &f);
+    list_.Copy(tex, src, f, Bytes(c));
     return;
   }
   SDL_FPoint center{pivot.x * dst.w, (1 - pivot.y) * dst.h};
   // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
-  SDL_RenderCopyExF(r_, tex, src, &f, -degrees, &center, SDL_RendererFlip(flip));
+  list_.Copy(tex, src, f, Bytes(c), -degrees, center, SDL_RendererFlip(flip));
 }
 
 Rect MapBounds(const Rect& r, const Affine& m) {
@@ -104,7 +96,7 @@ void Painter::Sliced(SDL_Texture* tex, int texW, int texH, const float border[4]
     dt *= k;
     db *= k;
   }
-  Tint(tex, c);
+  const SDL_Color tint = Bytes(c);
   // Columns and rows in texture pixels (y down) and on screen (SDL, y down).
   float sx[4] = {0, l, texW - rr, float(texW)};
   float sy[4] = {0, t, texH - b, float(texH)};
@@ -118,7 +110,7 @@ void Painter::Sliced(SDL_Texture* tex, int texW, int texH, const float border[4]
                  int(std::lround(sx[col + 1] - sx[col])), int(std::lround(sy[row + 1] - sy[row]))};
       SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-      SDL_RenderCopyF(r_, tex, &s, &d);
+      list_.Copy(tex, &s, d, tint);
     }
 }
 
@@ -149,7 +141,7 @@ void Painter::Radial(SDL_Texture* tex, const Rect& dst, const Color& c, float am
     float t = std::min(tx, ty);
     return Vec2{cx * t, sy * t};
   };
-  SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  SDL_Color col = Bytes(c);
   auto vertex = [&](Vec2 local) {
     Vec2 p = ctr + local;
     SDL_Vertex v;
@@ -181,16 +173,12 @@ void Painter::Radial(SDL_Texture* tex, const Rect& dst, const Color& c, float am
     indices_.push_back(i);
     indices_.push_back(i + 1);
   }
-  if (tex) {
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-  }
-  SDL_RenderGeometry(r_, tex, verts_.data(), int(verts_.size()), indices_.data(), int(indices_.size()));
+  list_.Geometry(tex, verts_.data(), int(verts_.size()), indices_.data(), int(indices_.size()));
 }
 
 void Painter::SetClip(const Rect* clip) {
   if (!clip) {
-    SDL_RenderSetClipRect(r_, nullptr);
+    list_.SetClip(nullptr);
     return;
   }
   SDL_FRect f = ToSDL(*clip);
@@ -199,7 +187,7 @@ void Painter::SetClip(const Rect* clip) {
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   // SDL treats an empty clip rectangle as "no clipping": clip to one pixel off screen instead.
   if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
-  SDL_RenderSetClipRect(r_, &r);
+  list_.SetClip(&r);
 }
 
 }  // namespace eng

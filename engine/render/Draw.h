@@ -1,12 +1,14 @@
 #pragma once
-// Drawing primitives over the SDL renderer in screen coordinates (pixels,
-// origin bottom left, y up). World renderers and the UI both draw through
-// these, so flips, tints, 9-slicing and clipping are done in one place.
+// Drawing primitives in screen coordinates (pixels, origin bottom left, y up),
+// written into the frame's draw list (DrawList.h), which the display carries
+// out on its renderer. World renderers and the UI both draw through these, so
+// flips, tints, 9-slicing and clipping are done in one place.
 #include <SDL.h>
 
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -18,8 +20,7 @@ Rect MapBounds(const Rect& local, const Affine& m);
 
 class Painter {
  public:
-  Painter(SDL_Renderer* r, int frameWidth, int frameHeight) : r_(r), h_(frameHeight), w_(frameWidth) {}
-  SDL_Renderer* renderer() const { return r_; }
+  Painter(DrawList& list, int frameWidth, int frameHeight) : list_(list), h_(frameHeight), w_(frameWidth) {}
 
   /// A solid rectangle.
   void Fill(const Rect& dst, const Color& c);
@@ -58,8 +59,7 @@ class Painter {
   SDL_FRect ToSDL(const Rect& r) const { return {r.x, h_ - r.y - r.h, r.w, r.h}; }
 
  private:
-  void Tint(SDL_Texture* tex, const Color& c);
-  SDL_Renderer* r_;
+  DrawList& list_;
   int h_;
   int w_ = 0;
   std::vector<SDL_Vertex> verts_;  // reused by Radial

@@ -40,7 +40,7 @@ void Graphics::Render() {
   if (!display_ || !display_->isOpen()) return;
   Camera* cam = Camera::main();
   display_->BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
-  Painter painter(display_->renderer(), display_->width(), display_->height());
+  Painter painter(display_->frame(), display_->width(), display_->height());
   DrawWorld(painter);
   ui_->Draw(painter, display_->sprites());
   display_->EndFrame();

@@ -90,7 +90,7 @@ class SceneFixture {
   unsigned Pixel(int x, int y) {
     SDL_Rect r{x, display.height() - 1 - y, 1, 1};
     Uint32 px = 0;
-    SDL_RenderReadPixels(display.renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    display.ReadPixels(&r, &px, 4);
     return px & 0xffffff;
   }
 
