@@ -150,10 +150,12 @@ void Painter::Radial(SDL_Texture* tex, const Rect& dst, const Color& c, float am
     v.tex_coord = {(local.x + hw) / dst.w, 1 - (local.y + hh) / dst.h};
     return v;
   };
-  verts_.clear();
-  indices_.clear();
-  verts_.push_back(vertex({0, 0}));
-  verts_.push_back(vertex(boundary(start)));
+  // The centre, the two ends and at most eight corners passed (four corners, two turns).
+  SDL_Vertex verts[11];
+  int indices[27];
+  int nv = 0, ni = 0;
+  verts[nv++] = vertex({0, 0});
+  verts[nv++] = vertex(boundary(start));
   // Corner angles lying inside the sweep keep the outline exact.
   float corners[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)};
   float stepSign = sweep < 0 ? -1.f : 1.f;
@@ -166,14 +168,14 @@ void Painter::Radial(SDL_Texture* tex, const Rect& dst, const Color& c, float am
       if (rel > 0 && rel < std::fabs(sweep) && n < 8) passed[n++] = rel;
     }
   std::sort(passed, passed + n);
-  for (int i = 0; i < n; ++i) verts_.push_back(vertex(boundary(start + passed[i] * stepSign)));
-  verts_.push_back(vertex(boundary(start + sweep)));
-  for (int i = 1; i + 1 < int(verts_.size()); ++i) {
-    indices_.push_back(0);
-    indices_.push_back(i);
-    indices_.push_back(i + 1);
+  for (int i = 0; i < n; ++i) verts[nv++] = vertex(boundary(start + passed[i] * stepSign));
+  verts[nv++] = vertex(boundary(start + sweep));
+  for (int i = 1; i + 1 < nv; ++i) {
+    indices[ni++] = 0;
+    indices[ni++] = i;
+    indices[ni++] = i + 1;
   }
-  list_.Geometry(tex, verts_.data(), int(verts_.size()), indices_.data(), int(indices_.size()));
+  list_.Geometry(tex, verts, nv, indices, ni);
 }
 
 void Painter::SetClip(const Rect* clip) {

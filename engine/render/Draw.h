@@ -5,8 +5,6 @@
 // flips, tints, 9-slicing and clipping are done in one place.
 #include <SDL.h>
 
-#include <vector>
-
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
 
@@ -62,8 +60,6 @@ class Painter {
   DrawList& list_;
   int h_;
   int w_ = 0;
-  std::vector<SDL_Vertex> verts_;  // reused by Radial
-  std::vector<int> indices_;
 };
 
 }  // namespace eng

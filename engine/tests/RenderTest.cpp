@@ -1,8 +1,10 @@
 // Display, sprites, camera and world drawing: the SVG cache rasterises once
 // per size, missing sprites log once, sidecars give pivot and border, world
 // renderers draw in sorting order, the camera converts both ways, and a
-// screenshot is a PNG of the frame as drawn.
+// screenshot is a PNG of the frame as drawn, the same as if it had been
+// rasterised while it was drawn.
 #include <SDL_image.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/render/Draw.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tests/RenderTestScene.h"
 
@@ -203,6 +206,97 @@ TEST_F(RenderTest, AnIdleFrameAllocatesNothing) {
   AllocationCounter count;
   Frames(10);
   EXPECT_EQ(count.count(), 0u) << "sprites, texts, buttons and a scroll view at rest";
+}
+
+// One frame of turned, tinted, mirrored and sliced sprites, a radial fill, a
+// clipped scroll view and texts. Returns the frame's pixels: read in the
+// Render stage right after drawing (`eager`), or else after the frame ended,
+// when the sprites and texts it drew have been destroyed.
+std::vector<Uint32> DrawAndRead(bool headless, bool eager) {
+  SceneFixture s(360, 640, headless);
+  TempDir dir;
+  WriteSvg(dir.path, "world", "Red", 100, 100, "#ff0000");
+  WriteSvg(dir.path, "world", "Blue", 200, 100, "#0000ff", R"({"border": [10, 20, 30, 40]})");
+  Sprites::SetRoot(dir.path.string());
+  auto* c = GameObject::Create("Main Camera");
+  c->tag = "MainCamera";
+  c->transform().localPosition = {0, 0, -10};
+  c->AddComponent<Camera>()->backgroundColor = Color::Hex(0x141a2e);
+  std::vector<GameObject*> doomed;
+  auto put = [&](const char* sprite, Vec2 pos, float degrees, Color tint, bool flip) {
+    auto* o = GameObject::Create(sprite);
+    o->transform().localPosition = {pos.x, pos.y, 0};
+    o->transform().localRotation = degrees;
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite);
+    r->color = tint;
+    r->flipX = flip;
+    doomed.push_back(o);
+    return r;
+  };
+  put("Red", {-1, 1}, 30, {1, 1, 1, 1}, false);
+  put("Red", {0.5f, 1.5f}, -50, {0.4f, 1, 0.6f, 0.7f}, true);
+  auto* sliced = put("Blue", {0, -1}, 0, {1, 0.8f, 0.8f, 0.9f}, false);
+  sliced->drawMode = SpriteRenderer::DrawMode::Sliced;
+  sliced->size = {2.5f, 1.2f};
+  GameObject* canvas = s.MakeCanvas();
+  auto* gauge = SceneFixture::MakeImage("Gauge", canvas, {-80, 200}, {120, 120}, Color::Hex(0xf29bb0));
+  gauge->type = Image::Type::Filled;
+  gauge->fillMethod = Image::FillMethod::Radial360;
+  gauge->SetFillAmount(0.65f);
+  auto* view = SceneFixture::MakeRect("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, -150},
+                                      {200, 120});
+  view->gameObject()->AddComponent<ScrollRect>();
+  for (int i = 0; i < 3; ++i) {
+    auto* t = SceneFixture::MakeRect("Label", view->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -50.f * i},
+                                     {0, 80});
+    auto* text = t->gameObject()->AddComponent<Text>();
+    text->SetText("はみ出す長いラベルの行、その" + std::to_string(i));
+    text->outlineWidth = i == 1 ? 2.f : 0.f;
+    doomed.push_back(t->gameObject());
+  }
+  std::vector<Uint32> px(size_t(360 * 640));
+  if (eager) {
+    s.engine.AddHook(Stage::Render, [&] { s.display.ReadPixels(nullptr, px.data(), 360 * 4); });
+  } else {
+    // Destroyed during the frame they are drawn in: gone once it ends.
+    s.engine.AddHook(Stage::Layout, [&] {
+      for (auto* o : doomed) GameObject::Destroy(o);
+      doomed.clear();
+    });
+  }
+  s.Frames();
+  if (!eager) {
+    EXPECT_TRUE(SpriteRenderer::all().empty()) << "the drawn objects are gone";
+    EXPECT_TRUE(s.display.ReadPixels(nullptr, px.data(), 360 * 4));
+  }
+  Sprites::Clear();
+  return px;
+}
+
+TEST(RenderFrameTest, TheFrameReadLaterIsTheFrameAsDrawn) {
+  std::vector<Uint32> drawn = DrawAndRead(true, true);
+  EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [&](Uint32 p) { return p != drawn[0]; }), 10000)
+      << "sprites, the gauge and texts cover the background";
+  for (bool headless : {true, false}) {
+    std::vector<Uint32> later = DrawAndRead(headless, false);
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != later[i];
+    EXPECT_EQ(differing, 0u) << (headless ? "headless" : "windowed, presented first");
+  }
+}
+
+TEST_F(RenderTest, ReadsSeeEveryDrawSoFarAndNoFrameOfAnotherSize) {
+  cam->backgroundColor = Color::Hex(0x000000);
+  Frames();
+  EXPECT_EQ(Pixel(360, 640), 0x000000u);
+  // A read in the middle of the next frame, then more drawing: the later read sees all of it.
+  display.BeginFrame(Color::Hex(0x202020));
+  EXPECT_EQ(Pixel(360, 640), 0x202020u);
+  Painter(display.frame(), 720, 1280).Fill({300, 600, 100, 100}, Color::Hex(0x00ff00));
+  EXPECT_EQ(Pixel(360, 640), 0x00ff00u);
+  display.Resize(360, 640);
+  EXPECT_EQ(Pixel(180, 320), 0x000000u) << "a frame drawn for the old size is not shown at the new one";
 }
 
 TEST(RenderDisplayTest, NothingIsDrawnWithoutADisplayButTheFrameLoopRuns) {

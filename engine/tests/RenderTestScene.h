@@ -53,20 +53,21 @@ struct TempDir {
   }
 };
 
-/// The engine, a headless display of a given size, and the graphics module.
+/// The engine, a display of a given size (headless unless asked), and the graphics module.
 class SceneFixture {
  public:
   Engine engine;
   Display display;
   std::unique_ptr<Graphics> graphics;
 
-  explicit SceneFixture(int w = 720, int h = 1280) {
+  explicit SceneFixture(int w = 720, int h = 1280, bool headless = true) {
     Log::SetEchoToStderr(false);
     Screen::ClearSafeArea();
     DisplayConfig cfg;
     cfg.width = w;
     cfg.height = h;
-    cfg.headless = true;
+    cfg.headless = headless;
+    cfg.vsync = false;
     opened = display.Open(cfg);
     graphics = std::make_unique<Graphics>(engine, &display);
   }
