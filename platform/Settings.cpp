@@ -89,40 +89,31 @@ void Settings::WarnMissing(const std::string& key, const char* type) const {
 
 bool Settings::HasKey(const std::string& key) const { return Find(key) != nullptr; }
 
-std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
+template <typename T>
+T Settings::Get(const std::string& key, const T& fallback, bool (nlohmann::json::*is)() const noexcept,
+                const char* type) const {
   const nlohmann::json* v = Find(key);
-  if (v == nullptr || !v->is_string()) {
-    WarnMissing(key, "a text");
+  if (v == nullptr || !(v->*is)()) {
+    WarnMissing(key, type);
     return fallback;
   }
-  return v->get<std::string>();
+  return v->get<T>();
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
+  return Get(key, fallback, &nlohmann::json::is_string, "a text");
 }
 
 int Settings::GetInt(const std::string& key, int fallback) const {
-  const nlohmann::json* v = Find(key);
-  if (v == nullptr || !v->is_number_integer()) {
-    WarnMissing(key, "an integer");
-    return fallback;
-  }
-  return v->get<int>();
+  return Get(key, fallback, &nlohmann::json::is_number_integer, "an integer");
 }
 
 float Settings::GetFloat(const std::string& key, float fallback) const {
-  const nlohmann::json* v = Find(key);
-  if (v == nullptr || !v->is_number()) {
-    WarnMissing(key, "a number");
-    return fallback;
-  }
-  return v->get<float>();
+  return Get(key, fallback, &nlohmann::json::is_number, "a number");
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
-  const nlohmann::json* v = Find(key);
-  if (v == nullptr || !v->is_boolean()) {
-    WarnMissing(key, "true or false");
-    return fallback;
-  }
-  return v->get<bool>();
+  return Get(key, fallback, &nlohmann::json::is_boolean, "true or false");
 }
 
 std::vector<std::string> Settings::GetStringList(const std::string& key,

@@ -43,6 +43,10 @@ class Settings {
 
  private:
   const nlohmann::json* Find(const std::string& key) const;
+  // The value of the key when `is` says it has the type, else the fallback with a warning.
+  template <typename T>
+  T Get(const std::string& key, const T& fallback, bool (nlohmann::json::*is)() const noexcept,
+        const char* type) const;
   void WarnMissing(const std::string& key, const char* type) const;
 
   nlohmann::json values_ = nlohmann::json::object();
