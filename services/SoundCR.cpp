@@ -58,6 +58,13 @@ const ClipField kClipFields[] = {
       {"BGM_Normal", &SoundCR::_BGM_Normal},
 };
 
+// Plays the clip on the source from its start, looping.
+void PlayLooping(eng::AudioSource& source, eng::AudioClip* clip) {
+  source.SetClip(clip);
+  source.SetLoop(true);
+  source.Play();
+}
+
 }  // namespace
 
 bool SoundCR::SeIsContainsError(eng::AudioClip* target) {
@@ -81,19 +88,11 @@ void SoundCR::PlayOneShot(eng::AudioClip* Sound) {
 eng::AudioSource* SoundCR::MusicSource() const { return _Audios.empty() ? nullptr : _Audios[0].get(); }
 
 void SoundCR::PlayBGM_Nomal() {
-  if (eng::AudioSource* music = MusicSource()) {
-    music->SetClip(_BGM_Normal);
-    music->SetLoop(true);
-    music->Play();
-  }
+  if (eng::AudioSource* music = MusicSource()) PlayLooping(*music, _BGM_Normal);
 }
 
 void SoundCR::PlayBGM_Boss() {
-  if (eng::AudioSource* music = MusicSource()) {
-    music->SetClip(_BGM_Boss);
-    music->SetLoop(true);
-    music->Play();
-  }
+  if (eng::AudioSource* music = MusicSource()) PlayLooping(*music, _BGM_Boss);
 }
 
 void SoundCR::StopBGM() {
@@ -128,17 +127,11 @@ SoundCR* SoundCR::CreateSoundObject(eng::GameObject* parent, const std::string& 
   if (!ambienceStem.empty()) {
     auto* ambience = obj->AddComponent<eng::AudioSource>();
     ambience->SetGroup(eng::AudioGroup::Music);
-    ambience->SetLoop(true);
-    ambience->SetClip(eng::AudioClip::Load(ambienceStem));
-    ambience->Play();
+    PlayLooping(*ambience, eng::AudioClip::Load(ambienceStem));
   }
   auto* sc = obj->AddComponent<SoundCR>();
   sc->_Audios = {eng::Ref<eng::AudioSource>(music), eng::Ref<eng::AudioSource>(effects)};
   sc->AssignClips();
-  if (!musicStem.empty()) {
-    music->SetClip(eng::AudioClip::Load(musicStem));
-    music->SetLoop(true);
-    music->Play();
-  }
+  if (!musicStem.empty()) PlayLooping(*music, eng::AudioClip::Load(musicStem));
   return sc;
 }
