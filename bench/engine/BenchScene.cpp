@@ -163,6 +163,11 @@ void BenchScene::KeepOnlyCamera() {
   counts_ = {};
 }
 
+bool BenchScene::ReadFrame(std::vector<uint32_t>& pixels) {
+  pixels.resize(size_t(display_.width()) * size_t(display_.height()));
+  return display_.ReadPixels(nullptr, pixels.data(), display_.width() * 4);
+}
+
 void BenchScene::Frame() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) display_.HandleEvent(e);

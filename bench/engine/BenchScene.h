@@ -4,12 +4,15 @@
 // bodies and 20 free sprites in front of them), one animator on each sprite,
 // and 15 UI texts of which `changingTexts` get a new text every frame.
 //
-// The time of the Render stage (drawing the world and the UI, re-rendering
-// changed texts, and SDL's software renderer filling the frame) is measured
-// apart, so the rest of the frame (input, physics, updates, animation, UI
-// layout) can be told from the drawing.
+// The time of the Render stage (drawing the world and the UI into the frame's
+// draw list, re-rendering changed texts) is measured apart, so the rest of
+// the frame (input, physics, updates, animation, UI layout) can be told from
+// the drawing. Headless, the frame's pixels are filled only when it is read
+// (ReadFrame, as a screenshot does).
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/Display.h"
@@ -39,6 +42,8 @@ class BenchScene {
   void Frame();
   /// Writes the last frame as a PNG (to look at the scene).
   bool Screenshot(const std::string& path) { return display_.Screenshot(path); }
+  /// Reads every pixel of the last frame into `pixels` (sized to the frame), as a screenshot does.
+  bool ReadFrame(std::vector<uint32_t>& pixels);
   /// Thread CPU milliseconds of the last frame's Render stage.
   double lastRenderMs() const { return renderMs_; }
 

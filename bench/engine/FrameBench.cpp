@@ -3,15 +3,19 @@
 // BM_SceneFrame runs 10,000 frames after one second of warm-up and reports
 // the thread CPU time of each frame (median and 99th percentile, the figures
 // bounded at 1.0 ms and 2 ms), split into the Render stage (draw_*: the
-// world, the UI, changed texts and SDL's software renderer) and the rest
+// world, the UI and changed texts, recorded into the frame) and the rest
 // (logic_*: input, physics, updates, animators, UI layout), the wall-clock
 // time of each frame, the resident
 // memory at frames 1,000 and 10,000 (no growth allowed between them) and the
-// process's peak resident memory (bounded at 100 MB).
+// process's peak resident memory (bounded at 100 MB). Then, for 100 more
+// frames, each frame is also read whole as a screenshot reads it: read_*
+// is the thread CPU time of that read (SDL's software renderer filling the
+// frame's pixels), which only frames that are read pay.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -59,6 +63,17 @@ void BM_SceneFrame(benchmark::State& state) {
   }
   rssAtEnd = bench::ResidentMB();
   for (auto* v : {&cpu, &wall, &draw, &logic}) v->resize(frame);
+  std::vector<double> read;
+  std::vector<uint32_t> pixels;
+  for (int i = 0; i < 100; ++i) {
+    scene.Frame();
+    double r0 = bench::ThreadCpuMs();
+    if (!scene.ReadFrame(pixels)) {
+      state.SkipWithError("the frame could not be read");
+      return;
+    }
+    read.push_back(bench::ThreadCpuMs() - r0);
+  }
   const auto& n = scene.counts();
   state.counters["bodies"] = n.bodies;
   state.counters["sprites"] = n.sprites;
@@ -71,6 +86,8 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["logic_p99_ms"] = Percentile(logic, 0.99);
   state.counters["draw_med_ms"] = Percentile(draw, 0.5);
   state.counters["draw_p99_ms"] = Percentile(draw, 0.99);
+  state.counters["read_med_ms"] = Percentile(read, 0.5);
+  state.counters["read_p99_ms"] = Percentile(read, 0.99);
   state.counters["wall_med_ms"] = Percentile(wall, 0.5);
   state.counters["wall_p99_ms"] = Percentile(wall, 0.99);
   state.counters["rss_1k_MB"] = rssAt1000;
