@@ -42,12 +42,14 @@ void PanelContactCR::ButtonsInteractable(bool enable) {
   for (eng::Button* b : buttons) b->interactable = enable;
 }
 
-void PanelContactCR::SE_Button() {
+void PanelContactCR::Tell(void (IReceivePanelContactCREvent::*message)()) {
   if (auto* r = eng::FindReceiver<IReceivePanelContactCREvent>(EventReceiver.get()))
-    r->SE_Buttoon();
+    (r->*message)();
   else
     eng::Log::Info(kCantHandle);
 }
+
+void PanelContactCR::SE_Button() { Tell(&IReceivePanelContactCREvent::SE_Buttoon); }
 
 void PanelContactCR::OpenSetting(const char* key) {
   // The opener takes the setting's name, never an address: it logs, checks
@@ -61,10 +63,8 @@ void PanelContactCR::OpenLink(bool noConfirm, const char* urlKey, void (IReceive
   if (noConfirm) {
     OpenSetting(urlKey);
     PanelContact_Dissapear();
-  } else if (auto* r = eng::FindReceiver<IReceivePanelContactCREvent>(EventReceiver.get())) {
-    (r->*confirm)();
   } else {
-    eng::Log::Info(kCantHandle);
+    Tell(confirm);
   }
 }
 
@@ -85,10 +85,8 @@ void PanelContactCR::ButtonBack_Pushed() {
 void PanelContactCR::PanelContact_Dissapear() {
   if (_PanelCloseWithNoConfirm) {
     if (auto* animator = gameObject()->GetComponent<eng::Animator>()) animator->SetBool(kShow, false);
-  } else if (auto* r = eng::FindReceiver<IReceivePanelContactCREvent>(EventReceiver.get())) {
-    r->PanelContactButtonBack_Pushed();
   } else {
-    eng::Log::Info(kCantHandle);
+    Tell(&IReceivePanelContactCREvent::PanelContactButtonBack_Pushed);
   }
 }
 

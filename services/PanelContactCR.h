@@ -53,6 +53,8 @@ class PanelContactCR : public eng::Component {
  private:
   void PanelContact_Dissapear();
   void SE_Button();
+  // Sends a message to the receiver; without one, the "Cant't Handle Event!" line.
+  void Tell(void (IReceivePanelContactCREvent::*message)());
   void ButtonsInteractable(bool enable);
   void OpenSetting(const char* key);
   // Lock, sound, then open and close, or ask the receiver to confirm.
