@@ -63,6 +63,7 @@ try {
       await page.goto(site.url);
       firsts.push(await firstFrame(page));
       if (i !== loads - 1) return;
+      await page.waitForTimeout(1500);  // the start-up's sprite rasterising and uploads settle
       started = await sample(page);
       if (!(await waitLine(lines, 'I Scene loaded: MainScene', 10000))) return;
       scene = started;
@@ -71,6 +72,7 @@ try {
         await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
         await waitLine(lines, 'I Fukidashi page: ', 3000);
       }
+      await page.waitForTimeout(1500);
       talk = await sample(page);
     });
   }
