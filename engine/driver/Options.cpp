@@ -1,17 +1,11 @@
 #include "engine/driver/Options.h"
 
 #include <charconv>
-#include <cstring>
+
+#include "engine/driver/Script.h"
 
 namespace eng {
 namespace {
-
-bool ParseFloat(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return end && *end == '\0';
-}
 
 bool ParseSize(const std::string& s, int& w, int& h) {
   size_t x = s.find('x');
@@ -63,7 +57,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::ostream&
     } else if (opt == "--fixed-dt") {
       if (!value(v)) return false;
       float f;
-      if (!ParseFloat(v, f) || !(f > 0) || f > 1) return bad(v);
+      if (!ParseNumber(v, f) || !(f > 0) || f > 1) return bad(v);
       out.fixedDt = f;
     } else if (opt == "--fake-clock") {
       if (!value(v)) return false;
@@ -80,7 +74,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::ostream&
     } else if (opt == "--quit-after") {
       if (!value(v)) return false;
       float f;
-      if (!ParseFloat(v, f) || !(f >= 0)) return bad(v);
+      if (!ParseNumber(v, f) || !(f >= 0)) return bad(v);
       out.quitAfter = f;
     } else if (opt == "--help" || opt == "-h") {
       err << OptionsUsage();

@@ -40,14 +40,14 @@ std::string Trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool Num(const std::string& s, float& out) {
+}  // namespace
+
+bool ParseNumber(const std::string& s, float& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
   return end && *end == '\0';
 }
-
-}  // namespace
 
 bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
   std::string raw;
@@ -91,7 +91,7 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
       if (args.size() != count) return false;
       size_t i = 0;
       for (float* d : dst)
-        if (!Num(args[i++], *d)) return false;
+        if (!ParseNumber(args[i++], *d)) return false;
       return true;
     };
     auto fraction = [](float v) { return v >= 0 && v <= 1; };
@@ -99,7 +99,7 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
     auto nameWithTimeout = [&]() -> bool {
       if (args.empty() || args.size() > 2) return false;
       st.text = args[0];
-      if (args.size() == 2) return Num(args[1], st.timeout) && st.timeout > 0;
+      if (args.size() == 2) return ParseNumber(args[1], st.timeout) && st.timeout > 0;
       return true;
     };
 
@@ -124,7 +124,7 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
         ok = nameWithTimeout();
         break;
       case StepKind::Hold:
-        ok = args.size() == 2 && Num(args[1], st.seconds) && st.seconds >= 0;
+        ok = args.size() == 2 && ParseNumber(args[1], st.seconds) && st.seconds >= 0;
         if (ok) st.text = args[0];
         break;
       case StepKind::TapUntilLog:
@@ -135,7 +135,7 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
           break;
         }
         float t;
-        if (args.size() >= 2 && Num(args.back(), t) && t > 0) {
+        if (args.size() >= 2 && ParseNumber(args.back(), t) && t > 0) {
           st.timeout = t;
           size_t cut = rest.find_last_of(" \t");
           st.text = Trim(rest.substr(0, cut));
@@ -151,9 +151,10 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
         st.text = rest;
         break;
       case StepKind::DragObject:
-        ok = (args.size() == 4 || args.size() == 5) && Num(args[1], st.x2) && Num(args[2], st.y2) &&
-             Num(args[3], st.seconds) && fraction(st.x2) && fraction(st.y2) && st.seconds >= 0 &&
-             (args.size() == 4 || (Num(args[4], st.timeout) && st.timeout > 0));
+        ok = (args.size() == 4 || args.size() == 5) && ParseNumber(args[1], st.x2) &&
+             ParseNumber(args[2], st.y2) && ParseNumber(args[3], st.seconds) && fraction(st.x2) &&
+             fraction(st.y2) && st.seconds >= 0 &&
+             (args.size() == 4 || (ParseNumber(args[4], st.timeout) && st.timeout > 0));
         if (ok) st.text = args[0];
         break;
       case StepKind::Release:

@@ -30,4 +30,7 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err);
 /// Default timeout of waiting steps, seconds of game time.
 constexpr float kDefaultStepTimeout = 30;
 
+/// Reads a whole text as a number; false when it is empty or anything follows the number.
+bool ParseNumber(const std::string& text, float& out);
+
 }  // namespace eng
