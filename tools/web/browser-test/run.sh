@@ -38,5 +38,10 @@ fi
 BRAINLAB_WEB_PROBE_DIR=$(bash "$WEB/serve.sh" --probe --build-only)
 BRAINLAB_WEB_GAME_DIR=$(bash "$WEB/serve.sh" --build-only)
 export BRAINLAB_WEB_PROBE_DIR BRAINLAB_WEB_GAME_DIR
+# While the tests run, no other build (another ./test) replaces the files they serve:
+# serve.sh builds under an exclusive lock of each tree, the tests hold a shared one.
+exec 7>"$BRAINLAB_WEB_PROBE_DIR/.build-lock" 8>"$(dirname "$BRAINLAB_WEB_GAME_DIR")/.build-lock"
+flock -s 7
+flock -s 8
 cd "$HERE"
 exec node --test "$@" ./*.test.mjs
