@@ -84,14 +84,17 @@ void Text::Refresh(float canvasScale) {
   int blockH = (n > 0 ? skip * (n - 1) + height : 0) + 2 * o;
   if (blockW <= 2 * o || blockH <= 0) return;
   const SDL_Color white{255, 255, 255, 255};
+  // Makes the texture of a surface (none for none) and frees the surface.
+  auto upload = [&](SDL_Surface* s, Texture& t) {
+    if (!s) return;
+    t = Texture(SDL_CreateTextureFromSurface(d->renderer(), s));
+    if (t.get()) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+  };
   if (n == 1 && !ofont) {
     // One line without an outline: the font's own surface is the block.
     scratch_.assign(text_, lines_[0].begin, lines_[0].end - lines_[0].begin);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white)) {
-      glyphs_ = Texture(SDL_CreateTextureFromSurface(d->renderer(), s));
-      if (glyphs_.get()) SDL_SetTextureBlendMode(glyphs_.get(), SDL_BLENDMODE_BLEND);
-      SDL_FreeSurface(s);
-    }
+    upload(TTF_RenderUTF8_Blended(font, scratch_.c_str(), white), glyphs_);
     renderedSize_ = {glyphs_.width() / canvasScale, glyphs_.height() / canvasScale};
     hadTexture_ = glyphs_.get() != nullptr;
     return;
@@ -119,12 +122,6 @@ void Text::Refresh(float canvasScale) {
         SDL_FreeSurface(s);
       }
   }
-  auto upload = [&](SDL_Surface* s, Texture& t) {
-    if (!s) return;
-    t = Texture(SDL_CreateTextureFromSurface(d->renderer(), s));
-    if (t.get()) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(s);
-  };
   upload(block, glyphs_);
   upload(oblock, outline_);
   renderedSize_ = {blockW / canvasScale, blockH / canvasScale};
