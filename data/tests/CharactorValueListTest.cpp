@@ -146,7 +146,9 @@ TEST(CharactorValueList, DescriptionsFollowTheKinds) {
     const bool scrap = kind >= C::Destroyed_10 && kind <= C::Destroyed_1000;
     const bool gear = kind == C::Gear || kind == C::Gear_Middle || kind == C::Gear_Big;
     EXPECT_EQ(v.Description.empty(), scrap) << ToString(kind);
-    if (!scrap && !gear) EXPECT_TRUE(seen.insert(v.Description).second) << ToString(kind) << " repeats a description";
+    if (!scrap && !gear) {
+      EXPECT_TRUE(seen.insert(v.Description).second) << ToString(kind) << " repeats a description";
+    }
   }
   EXPECT_EQ(CharactorValueList::GetCharactorValue(C::Gear).Description,
             CharactorValueList::GetCharactorValue(C::Gear_Big).Description);

@@ -71,7 +71,9 @@ TEST_F(FlashCRTest, SlowFlashOutlastsTheQuickOneAndFadeInHolds) {
   ASSERT_TRUE(fadeAlive) << "a fade in stays until its scene goes";
   EXPECT_FLOAT_EQ(fadeImage->color.a, 1);
   EXPECT_EQ(fadeImage->color.r, 0);
-  if (opened) EXPECT_EQ(Pixel(360, 640), 0x000000u);
+  if (opened) {
+    EXPECT_EQ(Pixel(360, 640), 0x000000u);
+  }
 }
 
 }  // namespace
