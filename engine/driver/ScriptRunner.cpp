@@ -70,6 +70,14 @@ bool ScriptRunner::DragFrames(float x1, float y1, float x2, float y2, float seco
   return false;
 }
 
+void ScriptRunner::TapPointWhenDue(double now) {
+  if (lastTap_ >= 0 && now - lastTap_ < kTapEvery - 1e-9) return;
+  lastTap_ = now;
+  tapX_ = tapPointX_;
+  tapY_ = tapPointY_;
+  TapFrames();
+}
+
 std::optional<int> ScriptRunner::Tick() {
   // Several instantaneous steps may run in one frame; a step that needs
   // frames returns and continues at the next Tick.
@@ -167,12 +175,7 @@ std::optional<int> ScriptRunner::Tick() {
           return Fail(q.found ? "button '" + s.text + "' not clickable (inactive, not interactable or covered)"
                               : "button '" + s.text + "' not found"),
                  3;
-        if (s.kind == StepKind::TapUntilClick && (lastTap_ < 0 || now - lastTap_ >= kTapEvery - 1e-9)) {
-          lastTap_ = now;
-          tapX_ = tapPointX_;
-          tapY_ = tapPointY_;
-          TapFrames();
-        }
+        if (s.kind == StepKind::TapUntilClick) TapPointWhenDue(now);
         return std::nullopt;
       }
       case StepKind::TapUntilLog:
@@ -185,12 +188,7 @@ std::optional<int> ScriptRunner::Tick() {
           continue;
         }
         if (timedOut()) return Fail("no log line containing '" + s.text + "'"), 3;
-        if (lastTap_ < 0 || now - lastTap_ >= kTapEvery - 1e-9) {
-          lastTap_ = now;
-          tapX_ = tapPointX_;
-          tapY_ = tapPointY_;
-          TapFrames();
-        }
+        TapPointWhenDue(now);
         return std::nullopt;
       case StepKind::UntilLog:
         if (FindLog(s.text)) {

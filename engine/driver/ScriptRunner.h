@@ -56,6 +56,8 @@ class ScriptRunner {
   void Advance();
   bool TapFrames();  // runs a down/up tap over two frames; true when done
   bool DragFrames(float x1, float y1, float x2, float y2, float seconds);
+  /// tap-until-*: starts a tap on the tap point when the last one is kTapEvery old.
+  void TapPointWhenDue(double now);
 
   std::vector<Step> steps_;
   DriverHost& host_;
