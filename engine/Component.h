@@ -27,6 +27,8 @@ class Component : public Object {
   void SetEnabled(bool on);
   /// Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  /// Whether Start has been called (once, before its first frame).
+  bool started() const { return started_; }
 
   /// Runs `action` once after `waitTime` seconds of scaled game time, unless this
   /// component is destroyed first.

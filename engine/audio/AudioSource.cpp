@@ -90,12 +90,11 @@ float AudioSource::time() const {
 void AudioSource::Start() {
   // At the start rather than when added, so that a builder's settings after
   // AddComponent (the clip, playOnAwake) are in force.
-  started_ = true;
   if (playOnAwake_ && !playing_) Play();
 }
 
 void AudioSource::OnEnable() {
-  if (started_ && playOnAwake_) Play();
+  if (started() && playOnAwake_) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -71,7 +71,6 @@ class AudioSource : public Component {
   bool playing_ = false;  // Play called and not stopped
   bool paused_ = false;
   bool playingLoop_ = false;
-  bool started_ = false;
   AudioClip* playingClip_ = nullptr;
   double startedAt_ = 0, pausedAt_ = 0;
   long oneShots_ = 0;

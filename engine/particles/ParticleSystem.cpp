@@ -222,12 +222,11 @@ void ParticleSystem::Draw() {
 void ParticleSystem::Start() {
   // Played at the start rather than when added, so that the fields a builder
   // sets after AddComponent (playOnAwake among them) are in force.
-  started_ = true;
   if (playOnAwake && !playing_) Play();
 }
 
 void ParticleSystem::OnEnable() {
-  if (started_ && playOnAwake) Play();
+  if (started() && playOnAwake) Play();
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }

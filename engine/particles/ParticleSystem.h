@@ -140,7 +140,6 @@ class ParticleSystem : public Component {
   std::vector<Ref<SpriteRenderer>> pool_;
   int alive_ = 0;
   bool playing_ = false, emitting_ = false;
-  bool started_ = false;
   float time_ = 0;
   float emitDebt_ = 0;
   std::vector<bool> burstDone_;
