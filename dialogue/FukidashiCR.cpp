@@ -8,29 +8,19 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
 constexpr const char* kCantHandle = "IReceiveFukidashiEvent Cant't Handle Event!";
 
-// Bytes of the UTF-8 sequence that starts with `lead`, and the UTF-16 units
-// of the character it encodes (characters outside the basic plane take two).
-size_t Utf8Bytes(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
+// UTF-16 units of a character (those outside the basic plane take two).
+int Utf16Units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
 
 int Utf16Length(const std::string& s) {
   int units = 0;
-  for (size_t i = 0; i < s.size();) {
-    const size_t n = Utf8Bytes(static_cast<unsigned char>(s[i]));
-    units += n == 4 ? 2 : 1;
-    i += n;
-  }
+  for (size_t i = 0; i < s.size();) units += Utf16Units(eng::DecodeUtf8(s, i));
   return units;
 }
 
@@ -40,11 +30,11 @@ size_t PrefixBytes(const std::string& s, int units) {
   size_t i = 0;
   int used = 0;
   while (i < s.size()) {
-    const size_t n = Utf8Bytes(static_cast<unsigned char>(s[i]));
-    const int u = n == 4 ? 2 : 1;
+    size_t next = i;
+    const int u = Utf16Units(eng::DecodeUtf8(s, next));
     if (used + u > units) break;
     used += u;
-    i = std::min(s.size(), i + n);
+    i = next;
   }
   return i;
 }

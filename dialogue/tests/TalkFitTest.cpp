@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "dialogue/FukidashiLayout.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/TextLayout.h"
 #include "dialogue/TalkCatalogue.h"
 #include "dialogue/TalkContent.h"
 
@@ -32,11 +34,7 @@ class TalkFit : public ::testing::Test {
   }
 
   static std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int width) {
-    return FukidashiLayout::WrapLines(text, width, [font](const std::string& s) {
-      int w = 0, h = 0;
-      TTF_SizeUTF8(font, s.c_str(), &w, &h);
-      return w;
-    });
+    return eng::Fonts::WrapLines(font, text, width);
   }
 
   static std::string Shown(const std::vector<std::string>& lines) {
@@ -49,16 +47,7 @@ class TalkFit : public ::testing::Test {
 // The code points of a UTF-8 text.
 std::vector<uint32_t> CodePoints(const std::string& text) {
   std::vector<uint32_t> points;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t n = FukidashiLayout::detail::Utf8Length(lead);
-    uint32_t cp = n == 1 ? lead : lead & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n && i + k < text.size(); ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    points.push_back(cp);
-    i += n;
-  }
+  for (size_t i = 0; i < text.size();) points.push_back(eng::DecodeUtf8(text, i));
   return points;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Fonts.h"
+#include "engine/ui/TextLayout.h"
 
 #include <SDL_ttf.h>
 
@@ -76,6 +77,21 @@ void Fonts::Clear() {
     if (f) TTF_CloseFont(f);
   s.fonts.clear();
   s.failed.clear();
+}
+
+int Fonts::Advance(TTF_Font* font, char32_t cp) {
+  int adv = 0;
+  if (TTF_GlyphMetrics32(font, Uint32(cp), nullptr, nullptr, nullptr, nullptr, &adv) != 0) return 0;
+  return adv;
+}
+
+std::vector<std::string> Fonts::WrapLines(TTF_Font* font, std::string_view text, int maxWidth) {
+  std::vector<TextLine> lines;
+  BreakLines(text, maxWidth, [font](char32_t cp) { return Advance(font, cp); }, lines);
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (const TextLine& l : lines) out.emplace_back(text.substr(l.begin, l.end - l.begin));
+  return out;
 }
 
 }  // namespace eng

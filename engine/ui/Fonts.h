@@ -3,6 +3,8 @@
 // (Motoya L Maruberi) when installed, else Noto Sans CJK JP. Font objects
 // are opened once per pixel size (and outline width) and kept.
 #include <string>
+#include <string_view>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -19,6 +21,11 @@ class Fonts {
   static TTF_Font* Get(const std::string& path, int pixelSize, int outline = 0);
   /// Closes every font.
   static void Clear();
+  /// Horizontal advance of one character in pixels (0 when the font lacks it).
+  static int Advance(TTF_Font* font, char32_t cp);
+  /// The lines a text takes in a box `maxWidth` pixels wide, broken exactly as
+  /// a Text drawn with this font breaks them (the talk's fit checks use it).
+  static std::vector<std::string> WrapLines(TTF_Font* font, std::string_view text, int maxWidth);
 };
 
 }  // namespace eng

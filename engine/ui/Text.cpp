@@ -58,11 +58,7 @@ void Text::Refresh(float canvasScale) {
   TTF_Font* ofont = k.outlinePx ? Fonts::Get(keyFont_, k.px, k.outlinePx) : nullptr;
   ++renderCount_;
 
-  BreakLines(text_, k.wrapPx, [&](char32_t cp) {
-    int adv = 0;
-    if (TTF_GlyphMetrics32(font, Uint32(cp), nullptr, nullptr, nullptr, nullptr, &adv) != 0) return 0;
-    return adv;
-  }, lines_);
+  BreakLines(text_, k.wrapPx, [font](char32_t cp) { return Fonts::Advance(font, cp); }, lines_);
 
   int o = k.outlinePx;
   int skip = int(std::lround(TTF_FontLineSkip(font) * lineSpacing));

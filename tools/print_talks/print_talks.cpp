@@ -17,17 +17,14 @@
 #include <vector>
 
 #include "dialogue/FukidashiLayout.h"
+#include "engine/ui/Fonts.h"
 #include "dialogue/TalkCatalogue.h"
 #include "dialogue/TalkContent.h"
 
 namespace {
 
 std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int width) {
-  return FukidashiLayout::WrapLines(text, width, [font](const std::string& s) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, s.c_str(), &w, &h);
-    return w;
-  });
+  return eng::Fonts::WrapLines(font, text, width);
 }
 
 std::string Events(const Page& page) {
