@@ -13,6 +13,15 @@ namespace eng {
 namespace {
 Display* g_current = nullptr;
 uint32_t g_generation = 1;
+
+#ifdef __EMSCRIPTEN__
+// In the browser the frame is always played straight onto the page's canvas,
+// which the window follows at the device's pixel ratio: going through the frame
+// target there would cost a framebuffer switch and a full-screen copy a frame.
+constexpr bool kDirect = true;
+#else
+constexpr bool kDirect = false;
+#endif
 }  // namespace
 
 Display::Display() : sprites_(std::make_unique<SpriteCache>()) {}
@@ -144,7 +153,7 @@ void Display::EndFrame() {
   if (!renderer_ || config_.headless) return;  // headless: the frame is rasterised when it is read
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  if (ow == width_ && oh == height_) {
+  if (kDirect || (ow == width_ && oh == height_)) {
     SDL_SetRenderTarget(renderer_, nullptr);
     frame_.Play(renderer_);
   } else {
