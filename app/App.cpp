@@ -99,8 +99,8 @@ int App::Init(const eng::Options& options) {
     }
   });
   graphics_ = std::make_unique<eng::Graphics>(*engine_, &host_->display());
-  GameScenes::Install(*engine_, host_->display(), options_);
-  GameScenes::Start(*engine_);
+  GameScenes::Install();
+  GameScenes::Start();
 #ifdef __EMSCRIPTEN__
   SDL_AddEventWatch(PauseWatch, host_.get());
 #endif

@@ -2,20 +2,15 @@
 
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "main_scene/MainSceneBuilder.h"
 
 namespace GameScenes {
 
-void Install(eng::Engine& engine, eng::Display& display, const eng::Options& options) {
-  (void)engine;
-  (void)display;
-  (void)options;
+void Install() {
   // Assets are read from the source tree's assets/ and the build's generated files.
   eng::Sprites::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/sprites");
   eng::AnimationLibrary::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/animations");
@@ -23,8 +18,7 @@ void Install(eng::Engine& engine, eng::Display& display, const eng::Options& opt
   MainSceneBuilder::Register();
 }
 
-void Start(eng::Engine& engine) {
-  (void)engine;
+void Start() {
   eng::SceneManager::LoadScene("MainScene");
 }
 

@@ -1,15 +1,9 @@
 #pragma once
 // Registers the game's scenes with the engine and picks the first one.
-#include "engine/driver/Options.h"
-
-namespace eng {
-class Engine;
-class Display;
-}  // namespace eng
 
 namespace GameScenes {
-/// Registers every scene and the engine modules the game uses.
-void Install(eng::Engine& engine, eng::Display& display, const eng::Options& options);
+/// Points the engine at the game's assets and registers every scene.
+void Install();
 /// Loads the first scene.
-void Start(eng::Engine& engine);
+void Start();
 }  // namespace GameScenes
