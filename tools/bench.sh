@@ -16,7 +16,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "no benchmarks found in $dir" >&2
   exit 1
 fi
-cmake --build "$dir" --target "${targets[@]}" -- -j"$(nproc)"
+cmake --build "$dir" --target "${targets[@]}" -- -j"${BRAINLAB_JOBS:-$(nproc)}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0
 for t in "${targets[@]}"; do

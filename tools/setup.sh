@@ -28,7 +28,7 @@ brainlab_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DBRAINLAB_SANITIZE="$sanitize" >/dev/null
   fi
-  cmake --build "$dir" -- -j"$(nproc)"
+  cmake --build "$dir" -- -j"${BRAINLAB_JOBS:-$(nproc)}"
 }
 
 brainlab_install_packages

@@ -16,7 +16,7 @@ PREFIX=$WEB_CACHE/prefix
 SRC=$WEB_CACHE/src
 WORK=$WEB_CACHE/build
 STAMPS=$PREFIX/.stamps
-JOBS=$(nproc)
+JOBS=${BRAINLAB_JOBS:-$(nproc)}
 # Debian's emscripten needs Debian's node modules; the machine's node may be another build.
 export NODE_PATH=/usr/share/nodejs
 # Optimised, without debug info: these libraries are not what we debug.

@@ -60,7 +60,7 @@ if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.web-prefix" 2>/dev/null)" 
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${options[@]}" >&2
   echo "$prefix" >"$build/.web-prefix"
 fi
-cmake --build "$build" -- -j"$(nproc)" >&2  # stdout is kept for the folder
+cmake --build "$build" -- -j"${BRAINLAB_JOBS:-$(nproc)}" >&2  # stdout is kept for the folder
 flock -u 9
 exec 9>&-
 
