@@ -23,6 +23,7 @@ constexpr Spec kSteps[] = {
     {"tap-point", StepKind::TapPoint},
     {"tap-until-click", StepKind::TapUntilClick},
     {"tap-until-log", StepKind::TapUntilLog},
+    {"answer-until-log", StepKind::AnswerUntilLog},
     {"until-log", StepKind::UntilLog},
     {"screenshot", StepKind::Screenshot},
     {"dump", StepKind::Dump},
@@ -128,7 +129,19 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
         if (ok) st.text = args[0];
         break;
       case StepKind::TapUntilLog:
-      case StepKind::UntilLog: {
+      case StepKind::UntilLog:
+      case StepKind::AnswerUntilLog: {
+        // answer-until-log first takes the answer's number (1 = the top answer).
+        if (st.kind == StepKind::AnswerUntilLog) {
+          float n = 0;
+          if (args.size() < 2 || !ParseNumber(args[0], n) || n < 1 || n != static_cast<float>(static_cast<int>(n))) {
+            ok = false;
+            break;
+          }
+          st.answer = static_cast<int>(n);
+          args.erase(args.begin());
+          rest = Trim(rest.substr(rest.find_first_of(" \t")));
+        }
         // TEXT may contain spaces; a trailing number is the timeout.
         if (args.empty()) {
           ok = false;

@@ -11,7 +11,7 @@ namespace eng {
 
 enum class StepKind {
   Wait, Tap, Press, Move, Release, Drag, Click, Hold, TapPoint, TapUntilClick, TapUntilLog,
-  UntilLog, Screenshot, Dump, TapObject, DragObject, Pause, Resume, Quit
+  AnswerUntilLog, UntilLog, Screenshot, Dump, TapObject, DragObject, Pause, Resume, Quit
 };
 
 struct Step {
@@ -22,6 +22,7 @@ struct Step {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   float seconds = 0;     // wait/drag/hold duration
   float timeout = 30;    // for the waiting steps
+  int answer = 0;        // answer-until-log: which Button_Answer_N to give
 };
 
 /// Parses a script. On the first bad line writes "line N: ..." to `err` and returns false.

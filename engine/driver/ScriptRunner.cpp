@@ -70,8 +70,10 @@ bool ScriptRunner::DragFrames(float x1, float y1, float x2, float y2, float seco
   return false;
 }
 
+bool ScriptRunner::TapDue(double now) const { return lastTap_ < 0 || now - lastTap_ >= kTapEvery - 1e-9; }
+
 void ScriptRunner::TapPointWhenDue(double now) {
-  if (lastTap_ >= 0 && now - lastTap_ < kTapEvery - 1e-9) return;
+  if (!TapDue(now)) return;
   lastTap_ = now;
   tapX_ = tapPointX_;
   tapY_ = tapPointY_;
@@ -190,6 +192,26 @@ std::optional<int> ScriptRunner::Tick() {
         if (timedOut()) return Fail("no log line containing '" + s.text + "'"), 3;
         TapPointWhenDue(now);
         return std::nullopt;
+      case StepKind::AnswerUntilLog: {
+        // A player who always gives the same answer: the answer button is
+        // tapped instead of the tap point whenever it can be clicked.
+        if (tapping_) {
+          TapFrames();
+          return std::nullopt;
+        }
+        if (FindLog(s.text)) {
+          Advance();
+          continue;
+        }
+        if (timedOut()) return Fail("no log line containing '" + s.text + "'"), 3;
+        if (!TapDue(now)) return std::nullopt;
+        DriverHost::ButtonQuery q = host_.QueryButton("Button_Answer_" + std::to_string(s.answer));
+        lastTap_ = now;
+        tapX_ = q.clickable ? q.fx : tapPointX_;
+        tapY_ = q.clickable ? q.fy : tapPointY_;
+        TapFrames();
+        return std::nullopt;
+      }
       case StepKind::UntilLog:
         if (FindLog(s.text)) {
           Advance();

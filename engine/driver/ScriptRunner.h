@@ -56,6 +56,8 @@ class ScriptRunner {
   void Advance();
   bool TapFrames();  // runs a down/up tap over two frames; true when done
   bool DragFrames(float x1, float y1, float x2, float y2, float seconds);
+  /// tap-until-* and answer-until-log: the last tap is kTapEvery old (or there was none).
+  bool TapDue(double now) const;
   /// tap-until-*: starts a tap on the tap point when the last one is kTapEvery old.
   void TapPointWhenDue(double now);
 

@@ -67,12 +67,18 @@ TEST(ScriptTest, ParsesStepsCommentsAndTimeouts) {
   EXPECT_FLOAT_EQ(steps[3].timeout, 12);
   EXPECT_EQ(steps[5].text, "out/a b.png");
   EXPECT_FLOAT_EQ(ParseOk("click X\n")[0].timeout, kDefaultStepTimeout);
+  auto answer = ParseOk("answer-until-log 3 Scene loaded: MainScene 12\n");
+  EXPECT_EQ(answer[0].answer, 3);
+  EXPECT_EQ(answer[0].text, "Scene loaded: MainScene");
+  EXPECT_FLOAT_EQ(answer[0].timeout, 12);
 }
 
 TEST(ScriptTest, BadLinesNameTheirLineNumber) {
   const std::vector<std::pair<std::string, int>> cases = {
       {"wait 1\nfly 0.5\n", 2}, {"tap 0.5\n", 1}, {"\n\ntap 2 0.5\n", 3}, {"wait\n", 1},
-      {"click\n", 1}, {"release now\n", 1}, {"hold B\n", 1}, {"drag 0 0 1 1\n", 1}};
+      {"click\n", 1}, {"release now\n", 1}, {"hold B\n", 1}, {"drag 0 0 1 1\n", 1},
+      {"answer-until-log 2\n", 1}, {"answer-until-log 0 done\n", 1}, {"answer-until-log 1.5 done\n", 1},
+      {"answer-until-log first done\n", 1}};
   for (auto& [text, line] : cases) {
     std::istringstream in(text);
     std::ostringstream err;
@@ -87,11 +93,18 @@ struct FakeHost : DriverHost {
   std::vector<std::string> events;
   bool buttonReady = false;
   bool buttonNeedsScroll = false;
+  std::string answerReady;  // the name of an answer button that can be clicked, if any
   void PointerDown(float x, float y) override { events.push_back("down " + std::to_string(int(x * 100)) + " " + std::to_string(int(y * 100))); }
   void PointerMove(float x, float y) override { events.push_back("move"); }
   void PointerUp() override { events.push_back("up"); }
   ButtonQuery QueryButton(const std::string& name) override {
     ButtonQuery q;
+    if (!answerReady.empty() && name == answerReady) {
+      q.found = q.clickable = true;
+      q.fx = 0.7f;
+      q.fy = 0.6f;
+      return q;
+    }
     q.found = name == "B";
     q.clickable = q.found && buttonReady && !buttonNeedsScroll;
     q.needsScroll = q.found && buttonNeedsScroll;
@@ -159,6 +172,32 @@ TEST(ScriptRunnerTest, LogMatchesMoveForwardAndTapUntilLogTapsEveryQuarterSecond
   long downs = std::count(h2.events.begin(), h2.events.end(), "down 30 30");
   EXPECT_GE(downs, 4);
   EXPECT_LE(downs, 5) << "about one tap per 0.25 s over one second";
+}
+
+TEST(ScriptRunnerTest, AnswerUntilLogClicksTheAnswerInsteadOfTappingWhenItCan) {
+  FakeHost h;
+  ScriptRunner r(ParseOk("tap-point 0.3 0.3\nanswer-until-log 2 finished 5\n"), h);
+  size_t eventsBeforeAnswer = 0;
+  int status = RunScript(r, h, 1000, [&](int f) {
+    if (f == 30) h.answerReady = "Button_Answer_1";  // another answer is no answer
+    if (f == 60) {
+      h.answerReady = "Button_Answer_2";
+      eventsBeforeAnswer = h.events.size();
+    }
+    if (f == 75) h.answerReady.clear();  // the panel went away
+    if (f == 120) Log::Info("finished");
+  });
+  EXPECT_EQ(status, 0) << r.error();
+  const long answers = std::count(h.events.begin(), h.events.end(), "down 70 60");
+  const long taps = std::count(h.events.begin(), h.events.end(), "down 30 30");
+  EXPECT_GE(answers, 1) << "the second answer was given while it could be clicked";
+  EXPECT_LE(answers, 2) << "answers are given at the tap interval, not every frame";
+  EXPECT_GE(taps, 6) << "the tap point is tapped before, beside and after the answer";
+  EXPECT_EQ(std::count(h.events.begin(), h.events.begin() + static_cast<long>(eventsBeforeAnswer), "down 70 60"), 0);
+  FakeHost h2;
+  ScriptRunner r2(ParseOk("answer-until-log 1 never 1\n"), h2);
+  EXPECT_EQ(RunScript(r2, h2), 3);
+  EXPECT_NE(r2.error().find("never"), std::string::npos) << r2.error();
 }
 
 }  // namespace
