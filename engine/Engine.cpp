@@ -6,13 +6,25 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/ui/UISystem.h"
 
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      render_(std::make_unique<RenderRegistry>()),
+      input_(std::make_unique<InputState>()),
+      physics_(std::make_unique<PhysicsWorld>(config_.fixedDeltaTime)),
+      animators_(std::make_unique<AnimatorSystem>()),
+      ui_(std::make_unique<UISystem>()) {
   previous_ = g_current;
   g_current = this;
   active_ = std::make_unique<Scene>("Untitled");
@@ -29,6 +41,13 @@ Engine::~Engine() {
   delays_.clear();
   active_.reset();
   kept_.reset();
+  // Then the subsystems, the UI first (it holds references into the scenes'
+  // objects, now all gone), the registries last.
+  ui_.reset();
+  animators_.reset();
+  physics_.reset();
+  input_.reset();
+  render_.reset();
   g_current = previous_;
 }
 
@@ -75,6 +94,8 @@ void Engine::Frame(float realSeconds) {
   ++frameCount;
 
   RunHooks(Stage::Input);
+  Input::Sample();
+  ui_->ProcessPointers();
 
   // Fixed steps owed by the scaled clock. The clamp above bounds how many a
   // single slow frame can owe.
@@ -88,6 +109,7 @@ void Engine::Frame(float realSeconds) {
     // During the fixed step the clock reads the time of the step.
     time = startTime + stepped;
     RunFixedUpdates();
+    physics_->Step();
     RunHooks(Stage::FixedStep);
   }
   time = startTime + deltaTime;
@@ -95,7 +117,9 @@ void Engine::Frame(float realSeconds) {
   StartPending();
   RunUpdates();
   RunDelays();
+  animators_->Run(deltaTime);
   RunHooks(Stage::Animate);
+  ui_->Layout();
   RunHooks(Stage::Layout);
   RunHooks(Stage::Render);
   RunHooks(Stage::EndOfFrame);

@@ -2,13 +2,24 @@
 // The frame loop. One call of Frame() is one frame; nothing here blocks, so a
 // desktop loop, a phone's callback or a browser's animation frame can drive it.
 //
+// The engine owns every subsystem it runs: the input state, the physics
+// world, the animators, the UI system and the render registries (cameras,
+// sprite renderers, canvases, sorting layers). They are made with the engine
+// and torn down with it, after its scenes, so nothing of one engine survives
+// into the next and a test's fresh engine starts clean. The one process-wide
+// piece is which engine is current (the newest alive), which the static
+// faces (Input, Physics2D, Camera::main, ...) reach through.
+//
 // Order within a frame:
-//   Input hooks; as many fixed steps as the scaled clock owes (FixedUpdate of
-//   every started component, then FixedStep hooks: the physics step and its
-//   contact notifications), bounded after a slow frame; Start of new
-//   components; Update; due DelayMethod continuations; Animate hooks
-//   (animators, events); Layout hooks (UI); Render hooks; end-of-frame
-//   destruction; a requested scene load.
+//   1. Input hooks (the script driver), then input sampling and UI pointers
+//      (presses, clicks, drags);
+//   2. as many fixed steps as the scaled clock owes, bounded after a slow
+//      frame; each: FixedUpdate of every started component, the physics step
+//      and its contact notifications, then FixedStep hooks;
+//   3. Start of new components; 4. Update; 5. due DelayMethod continuations;
+//   6. animators (sampling, events), then Animate hooks;
+//   7. UI layout, then Layout hooks; 8. Render hooks (drawing);
+//   9. EndOfFrame hooks; end-of-frame destruction; a requested scene load.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +32,13 @@
 
 namespace eng {
 
+class AnimatorSystem;
 class Component;
 class GameObject;
+class PhysicsWorld;
+class UISystem;
+struct InputState;
+struct RenderRegistry;
 
 enum class Stage { Input, FixedStep, Animate, Layout, Render, EndOfFrame, SceneLoaded, Count };
 
@@ -43,7 +59,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// The engine of this process (the most recently created one).
+  /// The current engine (the most recently created one still alive).
   static Engine& Current();
   static bool Exists();
 
@@ -58,6 +74,14 @@ class Engine {
   void RemoveHook(int id);
 
   const EngineConfig& config() const { return config_; }
+
+  // The subsystems this engine owns (internal faces; game code goes through
+  // Input, Physics2D, the components and the UI classes).
+  InputState& input() { return *input_; }
+  PhysicsWorld& physics() { return *physics_; }
+  AnimatorSystem& animators() { return *animators_; }
+  UISystem& ui() { return *ui_; }
+  RenderRegistry& render() { return *render_; }
 
   /// Tells every active component that the application went to the background
   /// or came back (a phone's pause; the driver's pause/resume steps).
@@ -114,6 +138,13 @@ class Engine {
   };
 
   EngineConfig config_;
+  // Declared before the scenes, so torn down after them (the destructor
+  // also destroys every object first, while these still stand).
+  std::unique_ptr<RenderRegistry> render_;
+  std::unique_ptr<InputState> input_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AnimatorSystem> animators_;
+  std::unique_ptr<UISystem> ui_;
   bool appPaused_ = false;
   Engine* previous_ = nullptr;
   std::vector<Hook> hooks_[static_cast<int>(Stage::Count)];

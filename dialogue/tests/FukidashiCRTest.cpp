@@ -36,7 +36,6 @@ class FukidashiCRTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::SetEchoToStderr(false);
-    eng::Input::Reset();
     graphics = std::make_unique<eng::Graphics>(engine);  // input sampling, no display
     auto* bubbleObj = eng::GameObject::Create("Fukidashi");
     auto* textObj = eng::GameObject::Create("Text", bubbleObj);
@@ -48,7 +47,6 @@ class FukidashiCRTest : public ::testing::Test {
     bubble->_FukidashiEventReceiver = receiverObj;
     Frames(1);
   }
-  void TearDown() override { eng::Input::Reset(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(kDt);

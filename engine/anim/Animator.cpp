@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/Animatable.h"
+#include "engine/anim/AnimatorSystem.h"
 
 namespace eng {
 
@@ -26,61 +27,35 @@ constexpr double kEps = 1e-7;
 
 // ---- the per-engine list of enabled animators, run in the Animate stage
 
-class AnimatorSystem {
- public:
-  static std::shared_ptr<AnimatorSystem> For(Engine& engine) {
-    static std::vector<std::pair<Engine*, std::weak_ptr<AnimatorSystem>>> registry;
-    for (auto it = registry.begin(); it != registry.end();) {
-      if (it->second.expired()) {
-        it = registry.erase(it);
-        continue;
+void AnimatorSystem::Add(Animator* a) {
+  if (a->systemIndex_ >= 0) return;
+  a->systemIndex_ = static_cast<int>(list_.size());
+  list_.push_back(a);
+}
+
+void AnimatorSystem::Remove(Animator* a) {
+  if (a->systemIndex_ < 0) return;
+  list_[a->systemIndex_] = nullptr;
+  a->systemIndex_ = -1;
+  dirty_ = true;
+}
+
+void AnimatorSystem::Run(float dt) {
+  // Animators enabled during this pass start next frame.
+  const size_t n = list_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Animator* a = list_[i]) a->Tick(dt);
+  if (dirty_) {
+    size_t w = 0;
+    for (Animator* a : list_)
+      if (a) {
+        a->systemIndex_ = static_cast<int>(w);
+        list_[w++] = a;
       }
-      if (it->first == &engine) return it->second.lock();
-      ++it;
-    }
-    auto system = std::make_shared<AnimatorSystem>();
-    // The hook owns the system, so it lives as long as the engine does.
-    Engine* e = &engine;
-    engine.AddHook(Stage::Animate, [system, e] { system->Run(e->deltaTime); });
-    registry.emplace_back(&engine, system);
-    return system;
+    list_.resize(w);
+    dirty_ = false;
   }
-
-  void Add(Animator* a) {
-    if (a->systemIndex_ >= 0) return;
-    a->systemIndex_ = static_cast<int>(list_.size());
-    list_.push_back(a);
-  }
-
-  void Remove(Animator* a) {
-    if (a->systemIndex_ < 0) return;
-    list_[a->systemIndex_] = nullptr;
-    a->systemIndex_ = -1;
-    dirty_ = true;
-  }
-
-  /// Ticks every enabled animator by the scaled frame time.
-  void Run(float dt) {
-    // Animators enabled during this pass start next frame.
-    const size_t n = list_.size();
-    for (size_t i = 0; i < n; ++i)
-      if (Animator* a = list_[i]) a->Tick(dt);
-    if (dirty_) {
-      size_t w = 0;
-      for (Animator* a : list_)
-        if (a) {
-          a->systemIndex_ = static_cast<int>(w);
-          list_[w++] = a;
-        }
-      list_.resize(w);
-      dirty_ = false;
-    }
-  }
-
- private:
-  std::vector<Animator*> list_;
-  bool dirty_ = false;
-};
+}
 
 // ---- lifecycle
 
@@ -95,7 +70,7 @@ void Animator::OnEnable() {
     resetOnEnable_ = false;
     ResetToEntry();
   }
-  if (!system_) system_ = AnimatorSystem::For(Engine::Current());
+  if (!system_) system_ = &Engine::Current().animators();
   system_->Add(this);
 }
 

@@ -131,7 +131,7 @@ class Animator : public Component {
   bool resetOnEnable_ = false;
   bool warnedTransitionLoop_ = false;
   mutable std::vector<std::string> warned_;
-  std::shared_ptr<AnimatorSystem> system_;
+  AnimatorSystem* system_ = nullptr;  // the engine's, which outlives its animators
   int systemIndex_ = -1;
   friend class AnimatorSystem;
 };

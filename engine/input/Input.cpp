@@ -4,38 +4,20 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/input/InputState.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
 
 namespace {
-struct Raw {
-  enum Kind { MouseDown, MouseUp, MouseMove, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel } kind;
-  int id;  // button or finger id
-  Vec2 pos;
-};
+using Raw = InputState::Raw;
+constexpr int kButtons = InputState::kButtons;
 
-constexpr int kButtons = 3;
+InputState& S() { return Engine::Current().input(); }
 
-struct State {
-  std::vector<Raw> queue;
-  bool held[kButtons] = {};
-  bool down[kButtons] = {};
-  bool up[kButtons] = {};
-  Vec2 mouse;
-  Vec2 wheel;
-  std::vector<Touch> touches;
-  std::vector<Vec2> touchStart;  // position of each touch at the start of the frame
-  bool primaryTouchHolds = false;  // button 0 is held because of the first touch
-  // SDL finger ids -> small ids, assigned when the finger goes down
-  std::vector<std::pair<SDL_FingerID, int>> fingers;
-  float windowScaleX = 1, windowScaleY = 1;
-};
-
-State& S() {
-  static State s;
-  return s;
-}
+// The window's pixel scale belongs to the one window, not to an engine.
+float g_windowScaleX = 1, g_windowScaleY = 1;
 
 int SmallFingerId(SDL_FingerID f, bool assign) {
   auto& m = S().fingers;
@@ -71,8 +53,7 @@ int ButtonIndex(Uint8 sdlButton) {
 }
 
 Vec2 WindowToScreen(int x, int y) {
-  auto& s = S();
-  return {x * s.windowScaleX, Screen::height() - y * s.windowScaleY};
+  return {x * g_windowScaleX, Screen::height() - y * g_windowScaleY};
 }
 
 }  // namespace
@@ -244,16 +225,11 @@ void Input::Sample() {
   }
 }
 
-void Input::Reset() {
-  float sx = S().windowScaleX, sy = S().windowScaleY;
-  S() = State{};
-  S().windowScaleX = sx;
-  S().windowScaleY = sy;
-}
+void Input::Reset() { S() = InputState{}; }
 
 void Input::SetWindowScale(float sx, float sy) {
-  S().windowScaleX = sx;
-  S().windowScaleY = sy;
+  g_windowScaleX = sx;
+  g_windowScaleY = sy;
 }
 
 Vec2 Input::FractionToScreen(float fx, float fy) {

@@ -13,6 +13,9 @@
 // touch) are never merged into one frame: the later event waits for the next
 // frame, so a quick tap is still seen as down, then up.
 //
+// The state belongs to the current engine (each engine owns its own), so a
+// test's fresh engine sees no input left over from an earlier one.
+//
 // Touches also drive mouse button 0 and the mouse position through the first
 // touch (the one that began earliest), the way phone engines let pointer code
 // run on a touch screen; SDL's own touch-to-mouse events are ignored so that
@@ -69,9 +72,11 @@ class Input {
   /// Canceled lift it. Stationary is not an event.
   static void InjectTouch(int fingerId, TouchPhase phase, Vec2 screen);
 
-  /// Turns the queued events into this frame's state. Once per frame.
+  /// Turns the queued events into this frame's state. The engine calls it
+  /// once per frame, in its Input stage after the Input hooks.
   static void Sample();
-  /// Forgets every event and all state (tests, engine restarts).
+  /// Forgets every event and all state of the current engine's input (a new
+  /// engine starts clean without it).
   static void Reset();
 
   /// Scale from SDL window coordinates to screen pixels (high-DPI windows).

@@ -9,14 +9,8 @@
 namespace eng {
 namespace {
 
-std::array<std::string, 32>& LayerNames() {
-  static std::array<std::string, 32> names = [] {
-    std::array<std::string, 32> n;
-    n[0] = "Default";
-    return n;
-  }();
-  return names;
-}
+// Layer names belong to the current engine's world, as the collision matrix does.
+std::array<std::string, 32>& LayerNames() { return PhysicsWorld::Current().layerNames; }
 
 bool ValidLayer(int layer, const char* what) {
   if (layer >= 0 && layer < 32) return true;

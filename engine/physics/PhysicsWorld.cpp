@@ -11,33 +11,13 @@
 namespace eng {
 namespace {
 
-struct WorldSlot {
-  const Engine* engine;
-  PhysicsWorld* world;
-};
-std::vector<WorldSlot>& Slots() {
-  static std::vector<WorldSlot> slots;
-  return slots;
-}
-
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Current() {
-  Engine& engine = Engine::Current();
-  for (auto& s : Slots())
-    if (s.engine == &engine) return *s.world;
-  auto holder = std::make_shared<PhysicsWorld>(engine.config().fixedDeltaTime);
-  PhysicsWorld* world = holder.get();
-  Slots().push_back({&engine, world});
-  // The hook owns the world: an engine's hooks are released after its scenes
-  // are torn down, so every body is gone before the world is.
-  engine.AddHook(Stage::FixedStep, [holder] { holder->Step(); });
-  return *world;
-}
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().physics(); }
 
 PhysicsWorld::PhysicsWorld(float fixedStep) : world_(b2Vec2(0, -9.81f)), fixedStep_(fixedStep) {
   for (auto& row : matrix_) row = 0xffffffffu;
@@ -50,9 +30,6 @@ PhysicsWorld::PhysicsWorld(float fixedStep) : world_(b2Vec2(0, -9.81f)), fixedSt
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  auto& slots = Slots();
-  slots.erase(std::remove_if(slots.begin(), slots.end(), [this](const WorldSlot& s) { return s.world == this; }),
-              slots.end());
   // Box2D frees whatever is left; nothing may call back into us while it does.
   world_.SetContactListener(nullptr);
   world_.SetContactFilter(nullptr);

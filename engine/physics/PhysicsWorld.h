@@ -2,8 +2,8 @@
 // The physics world of one engine (internal to the physics module; game code
 // uses Physics2D, Rigidbody2D and the colliders).
 //
-// Created on first use and owned by the engine's FixedStep hook, so it lives
-// exactly as long as the engine and is torn down after the engine's scenes.
+// Owned by the engine, which steps it in every fixed step and tears it down
+// after its scenes (every body is gone before the world is).
 // Box2D locks its world during a step; nothing of the game runs inside it:
 // the contact listener only records what began and ended, and the records
 // are delivered after the step and the pose write-back, when the world is
@@ -11,7 +11,9 @@
 // therefore apply at once and take part from the next step on.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -30,7 +32,7 @@ class PhysicsWorld : b2ContactListener, b2ContactFilter {
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
 
-  /// The world of the current engine, created on first use.
+  /// The world of the current engine.
   static PhysicsWorld& Current();
 
   explicit PhysicsWorld(float fixedStep);
@@ -48,6 +50,8 @@ class PhysicsWorld : b2ContactListener, b2ContactFilter {
   bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
   void SetLayersCollide(int a, int b, bool collide);
   bool queriesHitTriggers = true;
+  /// Names of the 32 layers ("Default" for 0, the rest unnamed until the game names them).
+  std::array<std::string, 32> layerNames{"Default"};
 
   // Registries used by the sync passes.
   void Add(Rigidbody2D* rb);

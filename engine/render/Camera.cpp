@@ -3,29 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
-namespace {
-std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> v;
-  return v;
-}
-}  // namespace
-
-Camera::Camera() { Registry().push_back(this); }
+Camera::Camera() : registry_(&Engine::Current().render()) { registry_->cameras.push_back(this); }
 Camera::~Camera() {
-  auto& r = Registry();
+  auto& r = registry_->cameras;
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-const std::vector<Camera*>& Camera::all() { return Registry(); }
+const std::vector<Camera*>& Camera::all() { return Engine::Current().render().cameras; }
 
 Camera* Camera::main() {
   Camera* first = nullptr;
-  for (Camera* c : Registry()) {
+  for (Camera* c : all()) {
     if (!c->isActiveAndEnabled() || c->gameObject()->IsDestroying()) continue;
     if (c->gameObject()->tag == "MainCamera") return c;
     if (!first) first = c;

@@ -13,6 +13,8 @@
 
 namespace eng {
 
+struct RenderRegistry;
+
 class Camera : public Component {
  public:
   Camera();
@@ -26,8 +28,9 @@ class Camera : public Component {
   /// game code may set it directly.
   Vec2 shakeOffset;
 
-  /// The camera that draws the world, or null.
+  /// The camera that draws the world (of the current engine), or null.
   static Camera* main();
+  /// The current engine's cameras.
   static const std::vector<Camera*>& all();
 
   /// Screen pixels per world unit at the current screen height.
@@ -48,6 +51,7 @@ class Camera : public Component {
 
  private:
   float shakeAmplitude_ = 0, shakeDuration_ = 0, shakeLeft_ = 0;
+  RenderRegistry* registry_;
 };
 
 }  // namespace eng

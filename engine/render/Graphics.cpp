@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Draw.h"
@@ -17,15 +16,8 @@ namespace {
 Graphics* g_current = nullptr;
 }
 
-Graphics::Graphics(Engine& engine, Display* display)
-    : engine_(engine), display_(display), previous_(g_current), ui_(std::make_unique<UISystem>()) {
+Graphics::Graphics(Engine& engine, Display* display) : engine_(engine), display_(display), previous_(g_current) {
   g_current = this;
-  Input::Reset();
-  hooks_.push_back(engine_.AddHook(Stage::Input, [this] {
-    Input::Sample();
-    ui_->ProcessPointers();
-  }));
-  hooks_.push_back(engine_.AddHook(Stage::Layout, [this] { ui_->Layout(); }));
   hooks_.push_back(engine_.AddHook(Stage::Render, [this] { Render(); }));
 }
 
@@ -42,7 +34,7 @@ void Graphics::Render() {
   display_->BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   Painter painter(display_->frame(), display_->width(), display_->height());
   DrawWorld(painter);
-  ui_->Draw(painter, display_->sprites());
+  engine_.ui().Draw(painter, display_->sprites());
   display_->EndFrame();
 }
 

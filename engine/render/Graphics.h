@@ -1,11 +1,9 @@
 #pragma once
-// What the player sees and touches, plugged into the frame loop:
-//   Input stage:  input is sampled, then UI presses, clicks and drags;
-//   Layout stage: the UI pass places every canvas;
-//   Render stage: the main camera's world (sprite renderers by sorting
-//                 layer, order in layer, creation), then the canvases, into
-//                 the display's frame, which is then presented.
-// Without a display (logic tests) input and UI work the same; nothing is drawn.
+// Drawing, plugged into the frame loop's Render stage: the main camera's
+// world (sprite renderers by sorting layer, order in layer, creation), then
+// the canvases placed by the engine's UI pass, into the display's frame,
+// which is then presented. Input and the UI run in the engine itself, so
+// without a display (logic tests) they work the same; nothing is drawn.
 #include <memory>
 #include <vector>
 
@@ -28,7 +26,7 @@ class Graphics {
   /// The graphics in use (the most recently created), or null.
   static Graphics* Current();
   Display* display() const { return display_; }
-  UISystem& ui() { return *ui_; }
+  UISystem& ui() { return engine_.ui(); }
 
   /// Draws the world and the UI into the display and presents (the Render stage does this).
   void Render();
@@ -40,7 +38,6 @@ class Graphics {
   Engine& engine_;
   Display* display_;
   Graphics* previous_ = nullptr;
-  std::unique_ptr<UISystem> ui_;
   std::vector<int> hooks_;
   std::vector<SpriteRenderer*> sorted_;
 };

@@ -3,52 +3,47 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Draw.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace eng {
 namespace {
-std::vector<std::string>& Layers() {
-  static std::vector<std::string> v{"Default"};
-  return v;
-}
-std::set<std::string, std::less<>>& ReportedLayers() {
-  static std::set<std::string, std::less<>> s;
-  return s;
-}
-std::vector<SpriteRenderer*>& Registry() {
-  static std::vector<SpriteRenderer*> v;
-  return v;
-}
-long g_serial = 0;
+RenderRegistry& Registry() { return Engine::Current().render(); }
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
   if (names.empty()) names.push_back("Default");
-  Layers() = std::move(names);
-  ReportedLayers().clear();
-  for (auto* r : Registry()) r->SetSortingLayerName(std::string(r->sortingLayerName()));
+  RenderRegistry& reg = Registry();
+  reg.sortingLayers = std::move(names);
+  reg.reportedLayers.clear();
+  for (auto* r : reg.sprites) r->SetSortingLayerName(std::string(r->sortingLayerName()));
 }
 
-const std::vector<std::string>& SortingLayers::names() { return Layers(); }
+const std::vector<std::string>& SortingLayers::names() { return Registry().sortingLayers; }
 
 int SortingLayers::IndexOf(std::string_view name) {
-  auto& l = Layers();
+  RenderRegistry& reg = Registry();
+  auto& l = reg.sortingLayers;
   for (size_t i = 0; i < l.size(); ++i)
     if (l[i] == name) return int(i);
-  if (ReportedLayers().emplace(name).second) Log::Warning("Unknown sorting layer: " + std::string(name));
+  if (reg.reportedLayers.emplace(name).second) Log::Warning("Unknown sorting layer: " + std::string(name));
   return 0;
 }
 
-SpriteRenderer::SpriteRenderer() : serial_(++g_serial) { Registry().push_back(this); }
+SpriteRenderer::SpriteRenderer() : registry_(&Registry()) {
+  serial_ = ++registry_->spriteSerial;
+  registry_->sprites.push_back(this);
+}
 
 SpriteRenderer::~SpriteRenderer() {
-  auto& r = Registry();
+  auto& r = registry_->sprites;
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return Registry(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return Registry().sprites; }
 
 void SpriteRenderer::SetSortingLayerName(std::string_view name) {
   layerName_ = std::string(name);

@@ -12,7 +12,10 @@
 
 namespace eng {
 
-/// The ordered list of sorting layer names; "Default" until the game sets it.
+struct RenderRegistry;
+
+/// The ordered list of sorting layer names of the current engine; "Default"
+/// until the game sets it.
 class SortingLayers {
  public:
   /// Sets the layers, lowest (drawn first) first.
@@ -60,9 +63,11 @@ class SpriteRenderer : public Component, public IAnimatable {
   Color GetAnimColor() const override { return color; }
   void SetAnimSprite(std::string_view name) override { SetSprite(name); }
 
+  /// The current engine's sprite renderers, in creation order.
   static const std::vector<SpriteRenderer*>& all();
 
  private:
+  RenderRegistry* registry_;
   std::string layerName_ = "Default";
   int layerIndex_ = 0;
   long serial_;

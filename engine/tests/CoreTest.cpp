@@ -11,6 +11,16 @@
 #include "engine/Random.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 using namespace eng;
 
@@ -266,6 +276,70 @@ TEST_F(EngineTest, ApplicationPauseReachesActiveComponentsOnce) {
   engine.SetApplicationPaused(false);
   EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
   EXPECT_TRUE(hidden->seen.empty());
+}
+
+// Every subsystem belongs to its engine: a second engine (current while it
+// lives) sees nothing of the first, the first finds its own state whole
+// again afterwards, and one made after both are gone starts clean. This is
+// what lets each test make a fresh engine and reset nothing else.
+TEST(EngineOwnershipTest, AnEngineSharesNoSubsystemStateWithAnother) {
+  Log::SetEchoToStderr(false);
+  Screen::SetSize(720, 1280);
+  struct Seen {
+    size_t cameras, sprites, canvases, layers, animators;
+    bool ignores, held;
+    long steps;
+  };
+  auto seen = [](Engine& e) {
+    return Seen{Camera::all().size(),      SpriteRenderer::all().size(), Canvas::all().size(),
+                SortingLayers::names().size(), e.animators().size(),   Physics2D::GetIgnoreLayerCollision(1, 2),
+                Input::GetMouseButton(0),  e.physics().stepCount()};
+  };
+  auto dirty = [](Engine& e) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    GameObject::Create("Canvas")->AddComponent<Canvas>();
+    SortingLayers::Set({"Back", "Default", "Front"});
+    Physics2D::IgnoreLayerCollision(1, 2, true);
+    auto* body = GameObject::Create("Body");
+    body->AddComponent<Rigidbody2D>();
+    body->AddComponent<BoxCollider2D>();
+    Input::InjectPointerDown({10, 10});
+    e.Frame(0.02f);
+  };
+  {
+    Engine first;
+    dirty(first);
+    Seen a = seen(first);
+    ASSERT_EQ(a.cameras, 1u);
+    ASSERT_EQ(a.sprites, 1u);
+    ASSERT_EQ(a.canvases, 1u);
+    ASSERT_EQ(a.layers, 3u);
+    ASSERT_TRUE(a.ignores);
+    ASSERT_TRUE(a.held);
+    ASSERT_EQ(a.steps, 1);
+    {
+      Engine second;
+      Seen b = seen(second);
+      EXPECT_EQ(b.cameras + b.sprites + b.canvases + b.animators, 0u) << "no object of the first engine is listed";
+      EXPECT_EQ(b.layers, 1u) << "sorting layers start as Default alone";
+      EXPECT_FALSE(b.ignores) << "the collision matrix starts full";
+      EXPECT_FALSE(b.held) << "no input carried over";
+      EXPECT_EQ(b.steps, 0);
+      EXPECT_NE(&first.physics(), &second.physics());
+      dirty(second);
+    }
+    Seen again = seen(first);
+    EXPECT_EQ(again.cameras, 1u) << "the first engine is current again, its registries whole";
+    EXPECT_EQ(again.layers, 3u);
+    EXPECT_TRUE(again.held);
+  }
+  Engine third;
+  Seen c = seen(third);
+  EXPECT_EQ(c.cameras + c.sprites + c.canvases, 0u);
+  EXPECT_EQ(c.layers, 1u);
+  EXPECT_FALSE(c.ignores);
+  EXPECT_FALSE(c.held);
 }
 
 TEST(RandomTest, DrawRules) {

@@ -16,9 +16,7 @@ struct InputTest : ::testing::Test {
   Engine engine;
   InputTest() {
     Screen::SetSize(720, 1280);
-    Input::Reset();
     Input::SetWindowScale(1, 1);
-    engine.AddHook(Stage::Input, [] { Input::Sample(); });
   }
   void Frame() { engine.Frame(1.0f / 60); }
   struct Buttons {

@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
-namespace {
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> v;
-  return v;
+Canvas::Canvas() : registry_(&Engine::Current().render()) {
+  serial_ = ++registry_->canvasSerial;
+  registry_->canvases.push_back(this);
 }
-long g_serial = 0;
-}  // namespace
-
-Canvas::Canvas() : serial_(++g_serial) { Registry().push_back(this); }
 Canvas::~Canvas() {
-  auto& r = Registry();
+  auto& r = registry_->canvases;
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
-const std::vector<Canvas*>& Canvas::all() { return Registry(); }
+const std::vector<Canvas*>& Canvas::all() { return Engine::Current().render().canvases; }
 
 float Canvas::scaleFactor() const {
   float rw = referenceResolution.x > 0 ? referenceResolution.x : 1;

@@ -11,6 +11,8 @@
 
 namespace eng {
 
+struct RenderRegistry;
+
 class Canvas : public UIBehaviour {
  public:
   Canvas();
@@ -32,9 +34,11 @@ class Canvas : public UIBehaviour {
   Vec2 ScreenToCanvas(Vec2 screen) const { return toScreen().Inverse().Apply(screen); }
   long serial() const { return serial_; }
 
+  /// The current engine's canvases, in creation order.
   static const std::vector<Canvas*>& all();
 
  private:
+  RenderRegistry* registry_;
   long serial_;
 };
 

@@ -19,7 +19,6 @@
 
 namespace eng {
 namespace {
-UISystem* g_current = nullptr;
 constexpr int kMouse = -1;
 
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {
@@ -30,11 +29,9 @@ bool Intersect(const Rect& a, const Rect& b, Rect& out) {
 }
 }  // namespace
 
-UISystem::UISystem() : previous_(g_current) { g_current = this; }
-UISystem::~UISystem() {
-  if (g_current == this) g_current = previous_;
-}
-UISystem* UISystem::Current() { return g_current; }
+UISystem::UISystem() = default;
+UISystem::~UISystem() = default;
+UISystem* UISystem::Current() { return Engine::Exists() ? &Engine::Current().ui() : nullptr; }
 
 float UISystem::DragThreshold() { return 10.f * Screen::width() / 720.f; }
 

@@ -5,7 +5,8 @@
 // every graphic, and lists the graphics in draw order and the raycast
 // targets in hit order. The Render stage draws the list; the Input stage of
 // the next frame hit-tests pointer presses against what was drawn, which is
-// what the player saw when touching the screen.
+// what the player saw when touching the screen. The engine owns its UI
+// system and runs both passes in its frame; a display only adds drawing.
 #include <vector>
 
 #include "engine/Math.h"
@@ -29,7 +30,7 @@ class UISystem {
   UISystem(const UISystem&) = delete;
   UISystem& operator=(const UISystem&) = delete;
 
-  /// The UI system in use (the most recently created), or null.
+  /// The UI system of the current engine (each engine owns one), or null without an engine.
   static UISystem* Current();
 
   /// Places everything (Layout stage).
@@ -81,7 +82,6 @@ class UISystem {
   void Up(Pointer& p, Vec2 pos, bool canceled);
   Button* ButtonAt(Vec2 pos) const;
 
-  UISystem* previous_ = nullptr;
   long pass_ = 0;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Graphic*> draw_;

@@ -39,7 +39,6 @@ class MainSceneFixture : public ::testing::Test {
 
   void SetUp() override {
     eng::Log::SetEchoToStderr(false);
-    eng::Input::Reset();
     eng::Screen::ClearSafeArea();
     static int n = 0;
     dir_ = std::filesystem::temp_directory_path() /
@@ -69,7 +68,6 @@ class MainSceneFixture : public ::testing::Test {
     static platform::PreferenceStore parked;
     DataController::ResetInstance(parked);
     platform::Clock::Instance().UseSystemClock();
-    eng::Input::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

@@ -24,8 +24,6 @@ struct AppUtilTest : ::testing::Test {
   AppUtilTest() {
     eng::Log::SetEchoToStderr(false);
     eng::Screen::SetSize(720, 1280);
-    Input::Reset();
-    engine.AddHook(eng::Stage::Input, [] { Input::Sample(); });
     auto* c = eng::GameObject::Create("Main Camera");
     c->tag = "MainCamera";
     c->transform().localPosition = {0, 0, -10};
