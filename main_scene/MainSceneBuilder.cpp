@@ -31,6 +31,7 @@
 #include "main_scene/ModeTitleCR.h"
 #include "main_scene/MonitorCR.h"
 #include "main_scene/ScrollView_MainSceneCR.h"
+#include "main_scene/SheController.h"
 #include "services/DestroySelfController.h"
 #include "services/FlashCR.h"
 #include "services/GuageCR.h"
@@ -199,8 +200,11 @@ GameObject* BuildFukidashi(GameObject* parent, bool square) {
   auto* f = o->AddComponent<FukidashiCR>();
   f->_TextFukidashi = text;
   if (square) {
-    // The laboratory computer reads its lines out quickly and flatly.
+    // The laboratory computer reads its lines out quickly and flatly, and its
+    // announcements come during sequences: they close by themselves.
     f->_IntervalForCharacterDisplay = 0.03f;
+    f->AutoClose = true;
+    f->CloseTimeForAutoClose = 1.2f;
   }
   return o;
 }
@@ -383,6 +387,126 @@ GameObject* BuildTankBubble(GameObject* parent, bool big) {
   return o;
 }
 
+// --- regeneration: the panel, the connector and her body ---------------------------------
+
+namespace Regen {
+// The panel stands at the bottom of the screen, over the counter, below the monitor.
+constexpr float kPanelHeight = 320, kPanelBottom = 10, kPad = 14;
+constexpr float kCaptionHeight = 36, kPanelGuageHeight = 46, kTextHeight = 70, kButtonHeight = 104;
+const Color kSteel = Color::Hex(0x8fa3b8);
+const Color kFleshText = Color::Hex(0x5a1f33);
+const Color kSteelText = Color::Hex(0x141a2e);
+// Her body stands on the counter in front of the tank; the connector hangs
+// from the tank's base.
+constexpr Vec2 kConnector{0, 0.32f};
+constexpr int kConnectorOrder = 5;
+}  // namespace Regen
+
+// A gauge of the panel: frame, icon, bar and "value/maximum".
+GameObject* BuildPanelGuage(const char* name, GameObject* parent, float x, const char* icon, Color bar) {
+  using namespace Look;
+  auto* o = UI(name, parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, 0}, {320, Regen::kPanelGuageHeight});
+  AddImage(o, "Guage_Frame", kWhite, false);
+  auto* iconObj = UI("Icon", o, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {Regen::kPanelGuageHeight * 0.5f + 2, 0},
+                     {Regen::kPanelGuageHeight + 6, Regen::kPanelGuageHeight + 6});
+  AddImage(iconObj, icon, kWhite, false)->preserveAspect = true;
+  auto* barObj = UI("Bar", o, {0, 0}, {1, 1}, {0, 0.5f}, {Regen::kPanelGuageHeight + 8, 0},
+                    {-(Regen::kPanelGuageHeight + 18), -16});
+  auto* img = AddImage(barObj, "Guage_Fill", bar, false);
+  img->type = eng::Image::Type::Filled;
+  img->fillMethod = eng::Image::FillMethod::Horizontal;
+  img->SetFillAmount(0);
+  auto* textObj = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {Regen::kPanelGuageHeight * 0.5f, 0}, {-Regen::kPanelGuageHeight, 0});
+  auto* text = AddText(textObj, "", 26, kWhite, eng::Text::Anchor::MiddleCenter, 2);
+  auto* g = o->AddComponent<GuageCR>();
+  g->_ImageGuage = img;
+  g->_TextValue = text;
+  return o;
+}
+
+// A hold-to-inject button: its frame, the material's icon and a caption.
+GameObject* BuildInjectButton(const char* name, GameObject* parent, float x, const char* frame, const char* icon,
+                              const char* caption, Color textColor) {
+  using namespace Look;
+  auto* o = UI(name, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, Regen::kPad}, {316, Regen::kButtonHeight});
+  AddImage(o, frame, kWhite);
+  o->AddComponent<eng::Button>();
+  auto* iconObj = UI("Icon", o, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {58, 2}, {64, 64});
+  AddImage(iconObj, icon, kWhite, false)->preserveAspect = true;
+  auto* label = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 2}, {-104, -12});
+  AddText(label, caption, 30, textColor, eng::Text::Anchor::MiddleCenter);
+  return o;
+}
+
+GameObject* BuildRegeneratePanel(GameObject* parent) {
+  using namespace Look;
+  using namespace Regen;
+  auto* o = UI("RegeneratePanel", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, kPanelBottom}, {-24, kPanelHeight});
+  AddImage(o, "Panel", kWhite);
+  // The upper side names the region and shows what has been poured in.
+  const float upHeight = kPad + kCaptionHeight + 8 + kPanelGuageHeight;
+  auto* up = UI("Frame_UpSide", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -kPad}, {-2 * kPad, upHeight});
+  auto* caption = UI("TextRegion", up, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-20, kCaptionHeight});
+  AddText(caption, "", 26, kAmber, eng::Text::Anchor::MiddleCenter);
+  auto* gauges = UI("Guages", up, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kPanelGuageHeight});
+  BuildPanelGuage("Guage_Machine", gauges, -165, "Icon-parts", kSteel);
+  BuildPanelGuage("Guage_Human", gauges, 165, "Icon-meat", kPink);
+  // The lower side: the system's progress and the two buttons.
+  auto* down = UI("Frame_DownSide", o, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0},
+                  {-2 * kPad, kPanelHeight - upHeight - kPad});
+  auto* progress = UI("TextRegenerate", down, {0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, kTextHeight});
+  auto* t = AddText(progress, "", 26, Color::Hex(0xc9fbf5), eng::Text::Anchor::MiddleCenter);
+  t->lineSpacing = 1.25f;
+  BuildInjectButton("Button_Machine", down, -165, "Button_Inject_Machine", "Icon-parts", "パーツを注入", kSteelText);
+  BuildInjectButton("Button_Human", down, 165, "Button_Inject_Human", "Icon-meat", "細胞を注入", kFleshText);
+  Animate(o, "RegeneratePanel.controller.json");
+  o->AddComponent<DestroySelfController>();
+  o->AddComponent<HiddenController>()->Show();
+  return o;
+}
+
+GameObject* BuildConnector(GameObject* parent) {
+  auto* o = GameObject::Create("Connector", parent);
+  o->transform().localPosition = {Regen::kConnector.x, Regen::kConnector.y, 0};
+  auto* sr = o->AddComponent<eng::SpriteRenderer>();
+  sr->SetSprite("Connector");
+  sr->sortingOrder = Regen::kConnectorOrder;
+  Animate(o, "Connector.controller.json");
+  o->AddComponent<DestroySelfController>();
+  o->AddComponent<HiddenController>()->Show();
+  return o;
+}
+
+// One region of her body: its sprite and a glow that flares as it forms.
+GameObject* BuildSheRegion(GameObject* parent) {
+  auto* o = GameObject::Create("Region", parent);
+  o->AddComponent<eng::SpriteRenderer>()->color = Color{0, 0, 0, 0};
+  auto* glow = GameObject::Create("Glow", o);
+  auto* gsr = glow->AddComponent<eng::SpriteRenderer>();
+  gsr->SetSprite("Region_Glow");
+  gsr->color = Color{1, 1, 1, 0};
+  Animate(o, "SheRegion.controller.json");
+  o->AddComponent<HiddenController>();
+  return o;
+}
+
+GameObject* BuildEyeFlash(GameObject* parent) {
+  auto* o = GameObject::Create("EyeFlash", parent);
+  o->AddComponent<eng::SpriteRenderer>()->SetSprite("EyeFlash");
+  Animate(o, "EyeFlash.controller.json");
+  o->AddComponent<DestroySelfController>();
+  return o;
+}
+
+GameObject* BuildShe(GameObject* parent) {
+  auto* o = GameObject::Create("She", parent);
+  auto* she = o->AddComponent<SheController>();
+  she->_PrefabRegion = eng::Template::Get("MainScene/SheRegion");
+  she->_PrefabEyeFlash = eng::Template::Get("MainScene/EyeFlash");
+  she->_SpriteAtras = eng::Sprites::Atlas("main");
+  return o;
+}
+
 // --- the scene --------------------------------------------------------------------------
 
 eng::SpriteRenderer* WorldSprite(const char* name, GameObject* parent, Vec2 pos, const char* sprite, int order) {
@@ -520,6 +644,11 @@ void Register() {
   reg("MainScene/PanelCredit", BuildPanelCredit);
   reg("MainScene/BubbleBig", [](GameObject* p) { return BuildTankBubble(p, true); });
   reg("MainScene/BubbleSmall", [](GameObject* p) { return BuildTankBubble(p, false); });
+  reg("MainScene/RegeneratePanel", BuildRegeneratePanel);
+  reg("MainScene/Connector", BuildConnector);
+  reg("MainScene/SheRegion", BuildSheRegion);
+  reg("MainScene/EyeFlash", BuildEyeFlash);
+  reg("MainScene/She", BuildShe);
   eng::SceneManager::Register("MainScene", Build);
 }
 
@@ -593,6 +722,9 @@ void Build(eng::Scene&) {
   cr->_PrefabButtonHideMainMenu = eng::Template::Get("MainScene/ButtonHideMainMenu");
   cr->_PrefabPanelCredit = eng::Template::Get("MainScene/PanelCredit");
   cr->PrefabPanelContact = PanelContactCR::Template();
+  cr->_PrefabRegeneratePanel = eng::Template::Get("MainScene/RegeneratePanel");
+  cr->_PrefabConnector = eng::Template::Get("MainScene/Connector");
+  cr->_PrefabShe = eng::Template::Get("MainScene/She");
 }
 
 }  // namespace MainSceneBuilder

@@ -73,6 +73,21 @@ const eng::CueTable<MainSceneCR>& MainSceneCR::Cues() {
       {"Bubble_Normal", &MainSceneCR::Bubble_Normal},
       {"Brain_Out", &MainSceneCR::Brain_Out},
       {"Brain_In", &MainSceneCR::Brain_In},
+      {"ConnectorAppear", &MainSceneCR::ConnectorAppear},
+      {"ConnectorDisappear", &MainSceneCR::ConnectorDisappear},
+      {"GuageAppear_Parts", &MainSceneCR::GuageAppear_Parts},
+      {"GuageAppear_Meat", &MainSceneCR::GuageAppear_Meat},
+      {"GuageDisappear_Parts", &MainSceneCR::GuageDisappear_Parts},
+      {"GuageDisappear_Meat", &MainSceneCR::GuageDisappear_Meat},
+      {"GenerateRegionAnimatoion_Finshed", &MainSceneCR::GenerateRegionAnimatoion_Finshed},
+      {"Talk_Computer_1", &MainSceneCR::Talk_Computer_1},
+      {"Talk_Computer_2", &MainSceneCR::Talk_Computer_2},
+      {"SE_Generate", &MainSceneCR::SE_Generate},
+      {"She_Show", &MainSceneCR::She_Show},
+      {"She_Show_TimeLag", &MainSceneCR::She_Show_TimeLag},
+      {"She_Hide", &MainSceneCR::She_Hide},
+      {"She_Assemble", &MainSceneCR::She_Assemble},
+      {"EyeFlash", &MainSceneCR::EyeFlash},
   };
   return table;
 }
@@ -203,7 +218,7 @@ void MainSceneCR::Update() {
       _Animator->speed = 1;
     }
   }
-  // Injection into the region being rebuilt comes with the regeneration panel.
+  Inject();
 }
 
 void MainSceneCR::OnApplicationPause(bool paused) {
@@ -427,10 +442,6 @@ void MainSceneCR::EndingList_Appear() {
 }
 
 void MainSceneCR::EndingList_Disappear() { eng::Log::Info("EndingList_Disappear"); }
-
-void MainSceneCR::RegeneratePanelAppear() { eng::Log::Info("RegeneratePanelAppear"); }
-
-void MainSceneCR::RegeneratePanelDisappear() { eng::Log::Info("RegeneratePanelDisappear"); }
 
 void MainSceneCR::FadeOut_Appear() {
   HideAndForget(_FadeOut);

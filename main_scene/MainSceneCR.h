@@ -32,11 +32,13 @@ namespace eng {
 class Animator;
 class GameObject;
 class SpriteAtlas;
+class Text;
 }  // namespace eng
 class BubbleCreator;
 class FukidashiCR;
 class GuageCR;
 class ScrollView_MainSceneCR;
+class SheController;
 class SoundCR;
 
 class MainSceneCR : public eng::Component,
@@ -86,6 +88,15 @@ class MainSceneCR : public eng::Component,
   eng::Ref<eng::GameObject> _ButtonHideMainMenu;
   eng::Template _PrefabPanelCredit;
   eng::Template PrefabPanelContact;
+  // Regeneration (MainSceneCR_Regenerate.cpp).
+  eng::Template _PrefabConnector;
+  eng::Ref<eng::GameObject> _Connector;
+  eng::Template _PrefabRegeneratePanel;
+  eng::Ref<eng::GameObject> _RegeneratePanel;
+  eng::Ref<GuageCR> _GuageMachine, _GuageHuman;
+  eng::Ref<eng::Text> _TextRegenerate;
+  eng::Template _PrefabShe;
+  eng::Ref<SheController> _She;
 
   // --- state ---------------------------------------------------------------
   MainSceneMode _NowMode = MainSceneMode::MainMenu;
@@ -165,6 +176,24 @@ class MainSceneCR : public eng::Component,
   void SE_Alert();
   void SE_BukuBuku();
   void TransitionToCollectScene();
+
+  // --- regeneration (MainSceneCR_Regenerate.cpp) ---------------------------------
+  void ConnectorAppear();
+  void ConnectorDisappear();
+  /// End of a region's rebuild sequence: the monitor comes back and she comments.
+  void GenerateRegionAnimatoion_Finshed();
+  /// Page event GenerateRegion_Animation_Finished: the next region, or the ending.
+  void GenerateRegion_Animation_Finished();
+  void Talk_Computer_1();
+  void Talk_Computer_2();
+  void SE_Generate();
+  void She_Show();
+  void She_Show_TimeLag();
+  void She_Hide();
+  /// Puts every region rebuilt so far in its place on her body (hidden, for
+  /// She_Show_TimeLag to bring in), in the order they were rebuilt.
+  void She_Assemble();
+  void EyeFlash();
 
   // --- event script (MainSceneCR_Events.cpp) ----------------------------------
   void FukidashiPageEnded(const Page& page) override;
@@ -250,6 +279,15 @@ class MainSceneCR : public eng::Component,
   eng::GameObject* CanvasObject() const;
   void Flash(int color, int kind, float speed);
   void OpenOtherGamesPage();
+  /// The last step of the frame loop: pours the held materials into the region.
+  void Inject();
+  void WriteRegenerateText(float total, float need);
+  /// The panel's line naming the region and the share of Meat that makes it flesh.
+  static std::string RegionCaption(RegionType region);
+  /// The body object, made on first need in a visit.
+  SheController* She();
+  int _ShownRegeneratePercent = -1;
+  std::string _RegenerateTextBuffer;
 
   std::map<MainSceneMode, std::string> _DicModeTitle;
 };

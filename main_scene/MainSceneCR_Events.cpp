@@ -380,9 +380,9 @@ void MainSceneCR::FukidashiPageStartAndEnded(FukidashiEventType E) {
       break;
     case E_::TaberuPredetor_NOT_OFF: Upgrade_Taberu_Reflesh(); break;
     case E_::OpenADURL: OpenOtherGamesPage(); break;
-    // Regions, presents, endings, the ending list and the suicide come with
-    // their own features; their events only say that they arrived.
-    case E_::GenerateRegion_Animation_Finished:
+    case E_::GenerateRegion_Animation_Finished: GenerateRegion_Animation_Finished(); break;
+    // Presents, endings, the ending list and the suicide come with their own
+    // features; their events only say that they arrived.
     case E_::EndingList_EndingStart:
     case E_::EndingList_EndingHint:
     case E_::EndingList_EndingHintEnd:
