@@ -32,6 +32,7 @@ DESCRIPTIONS = [
     (r"Door", "the laboratory door on the back wall"),
     (r"Door_WithEnemy", "the door broken in, intruders peering through (endings)"),
     (r"Connector", "Parts and Meat hoses lowered during regeneration; pivot at the top"),
+    (r"Region_Glow", "cyan glow behind a body region as it forms (SheRegion show animation)"),
     (r"Tank_Cracked", "cracks over the tank's glass, over Tank_Front when the brain is lost"),
     (r"Particle_Glass", "particle: a shard of the tank's glass (_PrefabParticle_BrainDestroy)"),
     # ui
@@ -41,6 +42,8 @@ DESCRIPTIONS = [
     (r"Button_Pressed", "button, held down"),
     (r"Button_Answer", "answer button of the question panel (Button_Answer_1, _2, ...)"),
     (r"Button_Answer_Pressed", "answer button as it is chosen"),
+    (r"Button_Inject_Machine", "hold-to-inject Parts button of the regeneration panel (Button_Machine)"),
+    (r"Button_Inject_Human", "hold-to-inject Meat button of the regeneration panel (Button_Human)"),
     (r"Fukidashi", "her speech bubble (tinted (0.89, 0.89, 0.89) it is the grey bubble)"),
     (r"Fukidashi_Tail", "tail of her bubble, pointing up; pivot at its foot"),
     (r"Fukidashi_Gray", "grey bubble without tail, for narration"),
