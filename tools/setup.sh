@@ -1,5 +1,8 @@
 # Shared by ./play and ./test: installs the Debian packages the build needs
 # when they are missing, then configures and builds with CMake and Ninja.
+#
+#   source tools/setup.sh              define the functions and install what is missing
+#   source tools/setup.sh --functions  define the functions only (tools/web uses brainlab_apt)
 BRAINLAB_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -8,6 +11,37 @@ BRAINLAB_PACKAGES=(
   fonts-motoya-l-maruberi fonts-noto-cjk
 )
 
+# brainlab_apt ARGS...: apt-get ARGS as root, without questions. While another
+# package installation holds apt's or dpkg's lock (on a fresh machine the
+# automatic updates often do), it waits, saying so, up to BRAINLAB_APT_WAIT
+# seconds (default 600) and then tries again; any other failure, or a lock held
+# past the wait, fails with apt's own message.
+brainlab_apt() {
+  local wait=${BRAINLAB_APT_WAIT:-600} start=$SECONDS said=0 status out holder
+  local root=()
+  [ "$(id -u)" -ne 0 ] && root=(sudo)
+  while :; do
+    status=0
+    out=$("${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q "$@" 2>&1) || status=$?
+    [ $status -eq 0 ] && return 0
+    if ! grep -qE 'Could not get lock|Unable to lock|Unable to acquire the dpkg frontend lock' <<<"$out"; then
+      printf '%s\n' "$out" >&2
+      return $status
+    fi
+    if [ $((SECONDS - start)) -ge "$wait" ]; then
+      printf '%s\n' "$out" >&2
+      echo "Another package installation still holds the lock after $wait s (BRAINLAB_APT_WAIT sets the wait); giving up." >&2
+      return $status
+    fi
+    if [ $said -eq 0 ]; then
+      holder=$(grep -oE 'held by process [0-9]+( \([^)]*\))?' <<<"$out" | head -n1 || true)
+      echo "Waiting for another package installation to finish (apt's lock is ${holder:-taken}); up to $wait s..." >&2
+      said=1
+    fi
+    sleep 2
+  done
+}
+
 brainlab_install_packages() {
   local missing=()
   local p
@@ -15,20 +49,63 @@ brainlab_install_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}" >&2
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
+  local t0=$SECONDS
+  brainlab_apt update && brainlab_apt install -y "${missing[@]}" || return 1
+  echo "Installed in $((SECONDS - t0)) s." >&2
 }
 
-# brainlab_build DIR BUILD_TYPE SANITIZE
+# brainlab_build DIR BUILD_TYPE SANITIZE [TARGET...]: configures DIR once and
+# builds the targets (default: everything). The compiler's lines go to
+# DIR/build.log; the terminal gets one progress line ("building 12 of 340"),
+# and on a failure the compiler's messages.
 brainlab_build() {
   local dir=$1 type=$2 sanitize=$3
+  shift 3
+  local jobs=${BRAINLAB_JOBS:-$(nproc)}
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DBRAINLAB_SANITIZE="$sanitize" >/dev/null
+    local label=$type
+    [ "$sanitize" = ON ] && label+=", with sanitizers"
+    echo "Configuring $dir ($label)..." >&2
+    mkdir -p "$dir"
+    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DBRAINLAB_SANITIZE="$sanitize" \
+        >"$dir/configure.log" 2>&1; then
+      cat "$dir/configure.log" >&2
+      return 1
+    fi
   fi
-  cmake --build "$dir" -- -j"${BRAINLAB_JOBS:-$(nproc)}"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  local what=${*:-everything}
+  local tty=0
+  [ -t 2 ] && tty=1
+  local t0=$SECONDS status
+  NINJA_STATUS='[%f/%t] ' cmake --build "$dir" -j"$jobs" "${targets[@]}" 2>&1 |
+    tee "$dir/build.log" |
+    awk -v tty="$tty" -v dir="$dir" -v what="$what" -v jobs="$jobs" '
+      # Only the status lines of ninja: "[12/340] Building CXX object ...".
+      match($0, /^\[[0-9]+\/[0-9]+\] /) {
+        split(substr($0, 2, RLENGTH - 3), n, "/")
+        if (!started) { started = 1; printf "Building %s in %s (%d steps, %s jobs)%s", what, dir, n[2], jobs, tty ? "\n" : "...\n" > "/dev/stderr" }
+        if (tty) printf "\r  building %d of %d ", n[1], n[2] > "/dev/stderr"
+        next
+      }
+      END { if (started && tty) printf "\n" > "/dev/stderr" }'
+  status=${PIPESTATUS[0]}
+  if [ "$status" -ne 0 ]; then
+    # What the compiler said, without the progress lines.
+    grep -vE '^\[[0-9]+/[0-9]+\] ' "$dir/build.log" >&2 || true
+    echo "The build in $dir failed (its whole output: $dir/build.log)." >&2
+    return "$status"
+  fi
+  if grep -qE '^\[[0-9]+/[0-9]+\] ' "$dir/build.log"; then
+    local warnings note=""
+    warnings=$(grep -c 'warning:' "$dir/build.log" || true)
+    [ "$warnings" -gt 0 ] && note=" ($warnings compiler warnings: $dir/build.log)"
+    echo "Built in $((SECONDS - t0)) s$note." >&2
+  fi
 }
 
-brainlab_install_packages
+if [ "${1:-}" != "--functions" ]; then
+  brainlab_install_packages
+fi

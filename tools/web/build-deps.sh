@@ -28,6 +28,8 @@ die() { echo "[web-deps] error: $*" >&2; exit 1; }
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+# brainlab_apt: apt-get that waits for another installation's lock.
+source "$(dirname "${BASH_SOURCE[0]}")/../setup.sh" --functions
 
 # --- toolchain -------------------------------------------------------------
 
@@ -40,8 +42,7 @@ install_toolchain() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   log "installing: ${missing[*]}"
-  as_root apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "${missing[@]}" >/dev/null
+  brainlab_apt update && brainlab_apt install -y "${missing[@]}" || die "could not install ${missing[*]}"
 }
 
 # --- Debian sources ------------------------------------------------------------
@@ -78,7 +79,7 @@ ensure_deb_src() {
   # Source entries that are there but not yet read only need apt's lists.
   if grep -Eqs '^[[:space:]]*deb-src[[:space:]]|^Types:.*deb-src' /etc/apt/sources.list \
        /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
-    as_root apt-get update -qq
+    brainlab_apt update
     apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1 && return 0
   fi
   local style ext added=0 entries tmp
@@ -95,7 +96,7 @@ ensure_deb_src() {
     added=1
   done
   [ $added -eq 1 ] || die "no Debian entry in /etc/apt to take a deb-src entry from"
-  as_root apt-get update -qq
+  brainlab_apt update
   apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1 ||
     die "apt still finds no source package for libsdl2 after adding deb-src entries"
 }

@@ -13,12 +13,11 @@ set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 WEB=$(dirname "$HERE")
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+# brainlab_apt: apt-get that waits for another installation's lock.
+source "$WEB/../setup.sh" --functions
 apt_install() {
   echo "Installing: $*" >&2
-  as_root apt-get update -qq && DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "$@" >/dev/null
+  brainlab_apt update && brainlab_apt install -y "$@"
 }
 
 if ! command -v emcc >/dev/null 2>&1; then
