@@ -56,13 +56,10 @@ brainlab_install_packages() {
 }
 
 # brainlab_build DIR BUILD_TYPE SANITIZE [TARGET...]: configures DIR once and
-# builds the targets (default: everything). The compiler's lines go to
-# DIR/build.log; the terminal gets one progress line ("building 12 of 340"),
-# and on a failure the compiler's messages.
+# builds the targets (default: everything) with brainlab_compile.
 brainlab_build() {
   local dir=$1 type=$2 sanitize=$3
   shift 3
-  local jobs=${BRAINLAB_JOBS:-$(nproc)}
   if [ ! -f "$dir/build.ninja" ]; then
     local label=$type
     [ "$sanitize" = ON ] && label+=", with sanitizers"
@@ -74,35 +71,49 @@ brainlab_build() {
       return 1
     fi
   fi
+  brainlab_compile "$dir" "$@"
+}
+
+# brainlab_compile DIR [TARGET...]: builds a configured tree. The compiler's
+# lines go to DIR/build.log; the terminal gets one progress line ("step 12 of
+# 340"), and on a failure the compiler's messages. A tree with nothing to do
+# says nothing.
+brainlab_compile() {
+  local dir=$1
+  shift
+  local jobs=${BRAINLAB_JOBS:-$(nproc)}
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   local what=${*:-everything}
   local tty=0
   [ -t 2 ] && tty=1
-  local t0=$SECONDS status
+  local t0=$SECONDS status=0
   NINJA_STATUS='[%f/%t] ' cmake --build "$dir" -j"$jobs" "${targets[@]}" 2>&1 |
     tee "$dir/build.log" |
     awk -v tty="$tty" -v dir="$dir" -v what="$what" -v jobs="$jobs" '
-      # Only the status lines of ninja: "[12/340] Building CXX object ...".
+      # Only the status lines of ninja: "[12/340] Building CXX object ...". CMake
+      # re-checks its globs first, which is no work to speak of.
+      /Re-checking globbed directories/ { next }
       match($0, /^\[[0-9]+\/[0-9]+\] /) {
         split(substr($0, 2, RLENGTH - 3), n, "/")
-        if (!started) { started = 1; printf "Building %s in %s (%d steps, %s jobs)%s", what, dir, n[2], jobs, tty ? "\n" : "...\n" > "/dev/stderr" }
-        if (tty) printf "\r  building %d of %d ", n[1], n[2] > "/dev/stderr"
+        if (!started) { started = 1; printf "Building %s in %s (%s jobs)...\n", what, dir, jobs > "/dev/stderr" }
+        if (tty) printf "\r  step %d of %d ", n[1], n[2] > "/dev/stderr"
         next
       }
-      END { if (started && tty) printf "\n" > "/dev/stderr" }'
-  status=${PIPESTATUS[0]}
+      END { if (started && tty) printf "\n" > "/dev/stderr" }' || status=${PIPESTATUS[0]}
   if [ "$status" -ne 0 ]; then
     # What the compiler said, without the progress lines.
     grep -vE '^\[[0-9]+/[0-9]+\] ' "$dir/build.log" >&2 || true
     echo "The build in $dir failed (its whole output: $dir/build.log)." >&2
     return "$status"
   fi
-  if grep -qE '^\[[0-9]+/[0-9]+\] ' "$dir/build.log"; then
+  local steps
+  steps=$(grep -v 'Re-checking globbed directories' "$dir/build.log" | grep -oE '^\[[0-9]+/[0-9]+\] ' | tail -n1 | grep -oE '[0-9]+\]' | tr -d ']' || true)
+  if [ -n "$steps" ]; then
     local warnings note=""
     warnings=$(grep -c 'warning:' "$dir/build.log" || true)
     [ "$warnings" -gt 0 ] && note=" ($warnings compiler warnings: $dir/build.log)"
-    echo "Built in $((SECONDS - t0)) s$note." >&2
+    echo "Built $steps steps in $((SECONDS - t0)) s$note." >&2
   fi
 }
 

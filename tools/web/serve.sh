@@ -29,6 +29,8 @@ while [ $# -gt 0 ]; do
   shift
 done
 
+# brainlab_compile: the quiet build with one progress line.
+source "$ROOT/tools/setup.sh" --functions
 prefix=$(bash "$WEB/build-deps.sh")
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten needs Debian's node modules
 
@@ -55,12 +57,16 @@ flock 9
 # runner of build-time programs (the sound generator) is plain node.
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.web-prefix" 2>/dev/null)" != "$prefix" ]; then
   rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-  emcmake cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DOPENSSL_ROOT_DIR="$prefix" -DOPENSSL_USE_STATIC_LIBS=ON \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${options[@]}" >&2
+  echo "Configuring $build (the browser build, $what)..." >&2
+  if ! emcmake cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_FIND_ROOT_PATH="$prefix" -DOPENSSL_ROOT_DIR="$prefix" -DOPENSSL_USE_STATIC_LIBS=ON \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${options[@]}" >"$build/configure.log" 2>&1; then
+    cat "$build/configure.log" >&2
+    exit 1
+  fi
   echo "$prefix" >"$build/.web-prefix"
 fi
-cmake --build "$build" -- -j"${BRAINLAB_JOBS:-$(nproc)}" >&2  # stdout is kept for the folder
+brainlab_compile "$build"  # stdout is kept for the folder
 flock -u 9
 exec 9>&-
 
