@@ -74,6 +74,25 @@ brainlab_build() {
   brainlab_compile "$dir" "$@"
 }
 
+# brainlab_progress WHAT DIR JOBS TTY: reads ninja's output and keeps only its
+# status lines ("[12/340] Building CXX object ..."), as one line saying what is
+# built and, on a terminal, "step 12 of 340" written over itself. CMake's
+# re-check of its globs comes first and is no work to speak of.
+brainlab_progress() {
+  local what=$1 dir=$2 jobs=$3 tty=$4 line started=0 re='^\[([0-9]+)/([0-9]+)\] '
+  while IFS= read -r line; do
+    [[ $line =~ $re ]] || continue
+    [[ $line == *"Re-checking globbed directories"* ]] && continue
+    if [ $started -eq 0 ]; then
+      started=1
+      echo "Building $what in $dir ($jobs jobs)..." >&2
+    fi
+    [ "$tty" -eq 1 ] && printf '\r  step %d of %d ' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+  done
+  if [ $started -eq 1 ] && [ "$tty" -eq 1 ]; then echo >&2; fi
+  return 0
+}
+
 # brainlab_compile DIR [TARGET...]: builds a configured tree. The compiler's
 # lines go to DIR/build.log; the terminal gets one progress line ("step 12 of
 # 340"), and on a failure the compiler's messages. A tree with nothing to do
@@ -89,18 +108,7 @@ brainlab_compile() {
   [ -t 2 ] && tty=1
   local t0=$SECONDS status=0
   NINJA_STATUS='[%f/%t] ' cmake --build "$dir" -j"$jobs" "${targets[@]}" 2>&1 |
-    tee "$dir/build.log" |
-    awk -v tty="$tty" -v dir="$dir" -v what="$what" -v jobs="$jobs" '
-      # Only the status lines of ninja: "[12/340] Building CXX object ...". CMake
-      # re-checks its globs first, which is no work to speak of.
-      /Re-checking globbed directories/ { next }
-      match($0, /^\[[0-9]+\/[0-9]+\] /) {
-        split(substr($0, 2, RLENGTH - 3), n, "/")
-        if (!started) { started = 1; printf "Building %s in %s (%s jobs)...\n", what, dir, jobs > "/dev/stderr" }
-        if (tty) printf "\r  step %d of %d ", n[1], n[2] > "/dev/stderr"
-        next
-      }
-      END { if (started && tty) printf "\n" > "/dev/stderr" }' || status=${PIPESTATUS[0]}
+    tee "$dir/build.log" | brainlab_progress "$what" "$dir" "$jobs" "$tty" || status=${PIPESTATUS[0]}
   if [ "$status" -ne 0 ]; then
     # What the compiler said, without the progress lines.
     grep -vE '^\[[0-9]+/[0-9]+\] ' "$dir/build.log" >&2 || true
