@@ -75,6 +75,7 @@ const eng::CueTable<MainSceneCR>& MainSceneCR::Cues() {
       {"Brain_In", &MainSceneCR::Brain_In},
       {"ConnectorAppear", &MainSceneCR::ConnectorAppear},
       {"ConnectorDisappear", &MainSceneCR::ConnectorDisappear},
+      {"SE_Connector", &MainSceneCR::SE_Connector},
       {"GuageAppear_Parts", &MainSceneCR::GuageAppear_Parts},
       {"GuageAppear_Meat", &MainSceneCR::GuageAppear_Meat},
       {"GuageDisappear_Parts", &MainSceneCR::GuageDisappear_Parts},

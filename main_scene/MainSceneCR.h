@@ -180,6 +180,8 @@ class MainSceneCR : public eng::Component,
   // --- regeneration (MainSceneCR_Regenerate.cpp) ---------------------------------
   void ConnectorAppear();
   void ConnectorDisappear();
+  /// The connector's ratchet as it is lowered or raised.
+  void SE_Connector();
   /// End of a region's rebuild sequence: the monitor comes back and she comments.
   void GenerateRegionAnimatoion_Finshed();
   /// Page event GenerateRegion_Animation_Finished: the next region, or the ending.

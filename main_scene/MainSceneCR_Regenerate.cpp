@@ -127,6 +127,10 @@ void MainSceneCR::ConnectorDisappear() {
   HideAndForget(_Connector);
 }
 
+void MainSceneCR::SE_Connector() {
+  if (_SC) _SC->Gear();
+}
+
 // --- injection, every frame ------------------------------------------------------------------
 
 void MainSceneCR::Inject() {
