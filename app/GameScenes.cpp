@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/PhraseModel.h"
 #include "main_scene/MainSceneBuilder.h"
 
 namespace GameScenes {
@@ -15,6 +16,8 @@ void Install() {
   eng::Sprites::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/sprites");
   eng::AnimationLibrary::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/animations");
   eng::AudioClip::AddSearchPath(std::string(BRAINLAB_GENERATED_DIR) + "/sounds");
+  // Japanese lines break between phrases (the model is installed by tools/setup.sh).
+  eng::LoadPhrases(std::string(BRAINLAB_ASSET_DIR) + "/" + eng::kPhraseModelFile);
   MainSceneBuilder::Register();
 }
 

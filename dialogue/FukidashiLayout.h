@@ -8,7 +8,10 @@
 // are built to them.
 //
 // Lines wrap the Japanese way, as every text of the game does
-// (eng::BreakLines); eng::Fonts::WrapLines gives the lines a page takes.
+// (eng::BreakLines: between phrases, balanced, with the line-start and
+// line-end rules); eng::Fonts::WrapLines gives the lines a page takes. A
+// newline in a text is a hand break. Texts are checked on the 720-wide and
+// the 600-wide screen (dialogue/tests/TalkFitTest.cpp).
 
 namespace FukidashiLayout {
 
@@ -22,9 +25,10 @@ inline constexpr int MAX_LINES = 4;
 /// Distance from one baseline to the next, as a multiple of the font size.
 inline constexpr float LINE_SPACING = 1.25f;
 
-/// An answer button's caption box.
+/// An answer button's caption box. A caption is one line at the full size:
+/// read at a glance, never shrunk to fit.
 inline constexpr int ANSWER_TEXT_WIDTH = 520;
 inline constexpr int ANSWER_FONT_SIZE = 28;
-inline constexpr int ANSWER_MAX_LINES = 2;
+inline constexpr int ANSWER_MAX_LINES = 1;
 
 }  // namespace FukidashiLayout

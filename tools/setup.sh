@@ -45,6 +45,8 @@ brainlab_apt() {
 brainlab_install_packages() {
   local missing=()
   local p
+  # npm installs the phrase model below; Debian's node and npm when there is none.
+  command -v npm >/dev/null || missing+=(nodejs npm)
   for p in "${BRAINLAB_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
@@ -125,6 +127,27 @@ brainlab_compile() {
   fi
 }
 
+# The line breaker's Japanese phrase model (BudouX's weights), from the npm
+# package pinned in tools/phrases, written as JSON where the game reads it:
+# assets/text/phrases-ja.json (not committed; the web build packs assets/).
+brainlab_install_phrase_model() {
+  local root dir out stamp want
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  dir="$root/tools/phrases"
+  out="$root/assets/text/phrases-ja.json"
+  stamp="$root/assets/text/.phrases-ja.lock"
+  want=$(sha256sum "$dir/package-lock.json" | cut -d' ' -f1)
+  [ -s "$out" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && return 0
+  echo "Installing the phrase model (npm: $(grep -m1 -o '"budoux": "[^"]*"' "$dir/package.json"))" >&2
+  npm ci --prefix "$dir" --ignore-scripts --no-audit --no-fund --loglevel=error >&2
+  mkdir -p "$(dirname "$out")"
+  node -e 'process.stdout.write(JSON.stringify(require(process.argv[1]).model))' \
+    "$dir/node_modules/budoux/dist/data/models/ja.js" >"$out.tmp"
+  mv "$out.tmp" "$out"
+  echo "$want" >"$stamp"
+}
+
 if [ "${1:-}" != "--functions" ]; then
   brainlab_install_packages
+  brainlab_install_phrase_model
 fi

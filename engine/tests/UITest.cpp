@@ -409,26 +409,30 @@ TEST_F(UIScrollTest, AFlingKeepsMovingThenStops) {
 }
 
 TEST(UITextLayoutTest, JapaneseLineBreakingRules) {
+  // Without a phrase model Japanese may break between any two characters;
+  // the lines of a paragraph are balanced (PhraseTest has the phrases).
   struct Case {
     const char* text;
     int width;  // in characters of 10
     std::vector<std::string> lines;
   };
   std::vector<Case> cases = {
-      {"あいうえおかきく", 5, {"あいうえお", "かきく"}},
+      {"あいうえおかきく", 5, {"あいうえ", "おかきく"}},          // balanced, not 5 + 3
+      {"あいうえおかきくけこさ", 5, {"あいうえ", "おかきく", "けこさ"}},
       {"あいうえ。かき", 4, {"あいう", "え。かき"}},            // no line starts with 。
       {"あいう「えお」", 4, {"あいう", "「えお」"}},             // no line ends with 「
-      {"あいうー、かき", 4, {"あい", "うー、か", "き"}},          // ー and 、 stay with う
+      {"あいうー、かき", 4, {"あい", "うー、", "かき"}},          // ー and 、 stay with う
       {"ちょっと待って", 3, {"ちょっ", "と待っ", "て"}},         // small kana never start a line
       {"hello world again", 8, {"hello", "world", "again"}},  // Latin breaks at spaces
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},              // a long word is cut
       {"一行目\n二行目", 10, {"一行目", "二行目"}},                // newlines always break
+      {"あいうえおかき\nくけ", 5, {"あいうえ", "おかき", "くけ"}},  // each paragraph balanced alone
       {"あ！？…", 1, {"あ！？…"}},                              // closing marks hang on
   };
   auto adv = [](char32_t) { return 10; };
   for (auto& c : cases) {
     std::vector<TextLine> lines;
-    BreakLines(c.text, c.width * 10, adv, lines);
+    BreakLines(c.text, c.width * 10, adv, lines, nullptr);
     std::vector<std::string> got;
     std::string_view t = c.text;
     for (auto& l : lines) got.emplace_back(t.substr(l.begin, l.end - l.begin));

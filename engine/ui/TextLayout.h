@@ -1,14 +1,20 @@
 #pragma once
-// Line breaking for Japanese (and Latin) text. Lines may break between any
-// two Japanese characters, except before closing marks and prolonged sounds
-// (、。」』）！？ー… and the like, small kana included) and after opening
-// brackets (「『（ ...); Latin words break at spaces; a newline always breaks.
+// Line breaking for Japanese (and Latin) text. Japanese lines break between
+// phrases (PhraseModel: 「死が|二人を|分かつまで。」), and between characters
+// only inside a phrase too long for a line; never before closing marks and
+// prolonged sounds (、。」』）！？ー… and the like, small kana included) nor
+// after opening brackets (「『（ ...). Latin words break at spaces; a newline
+// always breaks (hand breaks in a text are newlines). The lines of each
+// paragraph are then balanced: laid in the narrowest box that keeps their
+// number, so a last line is never a stub of a character or two.
 // The measure is a per-character advance, so the rules are tested without a font.
 #include <functional>
 #include <string_view>
 #include <vector>
 
 namespace eng {
+
+class PhraseModel;
 
 struct TextLine {
   /// Byte range of the line in the text (the break's space or newline excluded).
@@ -29,7 +35,12 @@ bool NoBreakAfter(char32_t c);
 
 /// Breaks `text` into lines no wider than `maxWidth` (<= 0: only at newlines).
 /// A single character wider than the line still gets a line of its own.
+/// Phrases come from the model every text uses (Phrases()).
 void BreakLines(std::string_view text, int maxWidth, const std::function<int(char32_t)>& advance,
                 std::vector<TextLine>& out);
+/// The same with the phrases of `phrases` (null or empty: Japanese breaks
+/// between any two characters).
+void BreakLines(std::string_view text, int maxWidth, const std::function<int(char32_t)>& advance,
+                std::vector<TextLine>& out, const PhraseModel* phrases);
 
 }  // namespace eng

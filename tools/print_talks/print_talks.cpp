@@ -18,6 +18,7 @@
 
 #include "dialogue/FukidashiLayout.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/PhraseModel.h"
 #include "dialogue/TalkCatalogue.h"
 #include "dialogue/TalkContent.h"
 
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "font %s: %s\n", FukidashiLayout::FONT_PATH, TTF_GetError());
     return 1;
   }
+  // Lines break between phrases, as in the game.
+  if (!eng::LoadPhrases(std::string(BRAINLAB_ASSET_DIR) + "/" + eng::kPhraseModelFile)) return 1;
   int status = 0;
   if (argc >= 3 && std::strcmp(argv[1], "--longest") == 0) {
     const auto all = MeasureAll(font);
