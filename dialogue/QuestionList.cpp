@@ -47,25 +47,25 @@ std::optional<Question> QuestionList::BuildQuestion(FukidashiEventType EType, in
   const bool doubted = MurderCount > 10;
   switch (EType) {
     case OpeningEvent_FirstQA:
-      return Ask("ねえ、本当に大丈夫？", {"ちょっと聞きたいことが……", "大丈夫だよ"});
+      return Ask("……何か、気になることでもある？", {"ちょっと聞きたいことが……", "大丈夫だよ"});
     case OpeningEvent_Quastion_01:
-      return Ask("聞きたいことって、なあに？",
+      return Ask("どれから話そうか？",
                  {"ここはどこ？", "君は誰？", "どうして脳みそなの？", "やっぱりいいや"});
     case OpeningEvent2_Start:
       return Ask("私ね、このままでもけっこう幸せなのよ？",
                  {"生身の体を作り直すよ", "機械の体を作るよ", "そうだね、あきらめよう"});
     case OpeningEvent_PanelQA1:
-      return Ask("何か、言いたいことがあるの？", {"君の体を作り直すよ"});
+      return Ask("……もしかして、私のこと？", {"君の体を作り直すよ"});
     case GenerateRegion_QA_Leg:
       return Ask("私の体が治ったら、何がしたい？",
                  {"一緒に旅行に行きたい", "君の手料理が食べたい", "……口では言えない"});
     case GenerateRegion_QA_MURDER_01:
-      return Ask("あなた、生きた細胞をどうやって集めたの？",
-                 {Tagged("人を殺して集めた", true, TAG_CONFESSION),
-                  Tagged("すてきな方法で集めたんだ", doubted)});
+      return Ask("あなた、あのお肉をどうやって集めたの？",
+                 {Tagged("殺して集めた", true, TAG_CONFESSION),
+                  Tagged("ひみつの方法だよ", doubted)});
     case GenerateRegion_QA_MURDER_02:
       return Ask("あなた……人を殺してるのね。",
-                 {Tagged("すごい装置で細胞を作ってるんだ", doubted), "……そうだ。殺した"});
+                 {Tagged("装置でお肉を作ってる", doubted), "……そうだ。殺した"});
     case GenerateRegion_QA_MURDER_02_01:
       return Ask("本当に、誰も殺してないの？",
                  {Tagged("誰も殺してない", true), "……本当は、殺した"});
@@ -76,30 +76,30 @@ std::optional<Question> QuestionList::BuildQuestion(FukidashiEventType EType, in
       return Ask("本当のことを言って。お願いだから。",
                  {"殺した", "殺した", "殺した", Tagged("絶対に殺してない", true)});
     case Present_QA_Flower:
-      return Ask("このお花、売ってパーツにかえる？", {"売ってパーツにする", "君にあげたいんだ"});
+      return Ask("このお花、売ってパーツと交換する？", {"売ってパーツにする", "君にあげたいんだ"});
     case Present_QA_Ring:
       return Ask("この指輪……私に？", {"婚約指輪のつもりだよ", "プラチナって高く売れるよね"});
     case Present_QA_Aroma:
       return Ask("それ、なあに？", {"アロマポットだよ", "……なんでもないよ"});
     case Present_QA_MugCup:
-      return Ask("このカップで、何を飲んだらいいと思う？", {"紅茶", "カレー", "培養液"});
+      return Ask("じゃあ、私のカップには何を入れる？", {"紅茶", "カレー", "培養液"});
     case Present_QA_RecordPlayer:
       return Ask("どのレコードをかけてくれる？", {"デスメタル", "ラブソング", "童謡", "落語"});
     case Present_QA_NoutoreBook:
-      return Ask("「いろはにほへ」の次は？", {"ち", "り", "と"});
+      return Ask("答えをどうぞ！", {"ち", "り", "と"});
     case Present_QA_Picture:
       return Ask("この絵を見てると、なんだか悲しくなるの……。",
-                 {"この場所を探しに行こう", "絵があればいつでも見られるよ", "売ってパーツにしよう"});
+                 {"この場所を探しに行こう", "飾ればいつでも見られるよ", "売ってパーツにしよう"});
     case Present_QA_BrandBag:
       return Ask("こんなに高いもの、本当にいいの？",
-                 {"君が喜んでくれるならうれしい", "やっぱり売ってもいい？"});
+                 {"喜んでくれたらうれしい", "やっぱり売ってもいい？"});
     case Present_QA_Dress:
-      return Ask("着られないのに、もらっていいのかな……。",
+      return Ask("着られないなら、売ったほうがいいのかな……。",
                  {"それでも君に着てほしい", "そうだね、売ろうか"});
     case Present_QA_Wine:
       return Ask("そのワイン、飲んでも平気なやつ？", {"特別な日に二人で飲もう", "君の肝臓は大丈夫？"});
     case Present_QA_Clock:
-      return Ask("あなた、毎日何時間くらい寝てる？", {"3時間くらい", "7時間くらい", "12時間くらい"});
+      return Ask("あなた、毎日何時間くらい寝てる？", {"三時間くらい", "七時間くらい", "十二時間くらい"});
     case Present_QA_Perfume:
       return Ask("ねえ、今の私って、どんなにおいがすると思う？", {"アドレナリン", "セロトニン"});
     case Present_QA_Shoes:
@@ -114,7 +114,7 @@ std::optional<Question> QuestionList::BuildQuestion(FukidashiEventType EType, in
     case QA_ED02:
       return Ask("お願い、あなただけでも逃げて！", {"君を置いてはいけない"});
     case QA_ED03:
-      return Ask("ねえ、今の私、どう見える？", {"最高だよ", "かわいいよ", "かっこいいよ"});
+      return Ask("ねえ、あなたにはどう見える？", {"最高だよ", "かわいいよ", "かっこいいよ"});
     case QA_Disposal:
       return Ask("私の体……どうしたの？", {"処分した", "処分した", "処分した"});
     case QA_Disposal2:
@@ -139,7 +139,7 @@ std::optional<Question> QuestionList::BuildQuestion(FukidashiEventType EType, in
       return Ask("最初からやり直す？　進み具合はリセットされるけど、見たエンディングは残るよ。",
                  {"やり直す", "やめておく"});
     case QA_Reset_2:
-      return Ask("本当に、本当にやり直す？", {"本当にやり直す", "やっぱりやめる"});
+      return Ask("進み具合は、もう戻せないよ。本当にやり直す？", {"本当にやり直す", "やっぱりやめる"});
     case QA_TaberuPredetor_OFF:
       return Ask("タベルが人間を食べないようにする？", {"食べないようにする", "このままにする"});
     case QA_OpenADURL:

@@ -64,7 +64,7 @@ std::vector<CatalogueTalk> TalkCatalogue::Talks() {
 
   for (RegionType r : kRegions) add("Rebuilt as machine: " + ToString(r), RegionMachine(r));
   for (RegionType r : kRegions) add("Rebuilt as flesh: " + ToString(r), RegionFlesh(r));
-  for (int n : {1, 2, 4, 0}) add("Flesh after the confession, flesh count " + std::to_string(n), ConfessSin(n));
+  for (int n : {1, 2, 3, 4, 0}) add("Flesh after the confession, flesh count " + std::to_string(n), ConfessSin(n));
   for (int n : {1, 4}) add("Suspicion, flesh count " + std::to_string(n), Suspicion(n));
 
   for (FukidashiEventType q : AllQuestions()) {
@@ -158,6 +158,9 @@ std::vector<CatalogueTalk> TalkCatalogue::Talks() {
   PageList titles;
   for (EndingType e : kEndings) titles.push_back(Page(Constants::GetEndingTitle(e)));
   add("Comment scene: ending titles", std::move(titles));
+  PageList reached;
+  for (EndingType e : kEndings) reached.push_back(CommentOnReaching(e));
+  add("Comment scene: after the title, each ending", std::move(reached));
   {
     const PageList negirai = CommentNegirai();
     const PageList finish = CommentFinish();

@@ -107,7 +107,8 @@ PageList CommentNegirai();
 PageList CommentFinish();
 Page CommentOpening();
 Page CommentLeadToTitle();
-Page CommentOnReaching();
+/// The line after the ending's title, in the tone of that ending.
+Page CommentOnReaching(EndingType EType);
 /// Three pages: every ending has been seen.
 PageList CommentAllSeen();
 /// One page stating how many endings are missing.

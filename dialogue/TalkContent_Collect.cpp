@@ -26,7 +26,7 @@ PageList Tutorial(int index) {
     case 13: return {P("止まった……。気を失ってるだけみたい。", Nothing, Tutrial_NextPage)};
     case 14: return {P("……その人をどうするかは、あなたに任せる。")};
     case 21: return {P("……食べちゃった。", Nothing, Tutrial_NextPage)};
-    case 22: return {P("今の人、パーツじゃなくて……お肉になったね。", Nothing, Tutrial_NextPage)};
+    case 22: return {P("……お肉が出てきた。きっと、人にそっくりなロボットだったのよ。", Nothing, Tutrial_NextPage)};
     case 31: return {P("行っちゃった。これに懲りて、もう来ないといいけど。", Nothing, Tutrial_NextPage)};
     case 50: return {P("これで、警備のやり方はひととおりおしまい。", Nothing, Tutrial_NextPage)};
     case 51: return {P("そろそろ戻ってきて。ひとりで待ってるの、寂しいんだから。", Nothing, Tutrial_NextPage)};
@@ -56,12 +56,12 @@ const std::vector<std::string>& CollectRemarks() {
       "素材、たくさん集まるといいね。",
       "今日の晩ごはんは、ロボットの部品？",
       "ドアの外は危ないから、出ちゃだめだよ。",
-      "見てるだけでドキドキする。心臓ないけど。",
+      "見てるだけで、泡がぶくぶくしちゃう。",
       "あ、今のうまい！",
       "疲れたら、休憩してもいいんだよ？",
       "研究所の平和は、あなたにかかってる！",
       "ねえ、まだ帰ってこないの？",
-      "私も手伝えたらいいのに。手、ないけど。",
+      "私も、ここから応援してるからね！",
       "雷は、エネルギーがたまってから！",
   };
   return remarks;

@@ -24,14 +24,14 @@ std::vector<PageList> Greetings() {
       },
       {
           P("おかえりなさい、あなた。"),
-          P("……ちょっと汗くさいよ。鼻、ないけど。"),
+          P("……汗びっしょり。モニター越しでもわかるよ。"),
           P("ちゃんとシャワーを浴びてね。床で寝ちゃう前に。"),
       },
       {
           P("あ、おかえり。遅かったね。"),
           P("……べつに、待ってたわけじゃないけど。ちょっとだけ。"),
       },
-      {P("おかえり！　ロボット退治、おつかれさま。")},
+      {P("おかえり！　警備、おつかれさま。")},
   };
 }
 
@@ -115,7 +115,7 @@ PageList TalkMenuOpen() { return {P("なになに？　お話ししてくれる�
 
 PageList ADCompletedLove() {
   return {
-      P("見てくれてありがとう！　なんだか胸がぽかぽかする。胸、ないけど。", Face_Smile, LoveAdd400),
+      P("見てくれてありがとう！　なんだか、泡までぽかぽかしてきた。", Face_Smile, LoveAdd400),
       P("しばらくしたら、またボーナスがもらえるからね。", Face_Smile, TPO),
   };
 }
@@ -135,7 +135,7 @@ PageList TaberuPredetorWarning() {
   return {
       P("ねえ、あの空飛ぶタベル……危ない改造がしてあるみたいなんだけど。", Face_Komaru),
       P("人間まで食べちゃうなんて、いくらなんでも物騒よ。外してくれない？"),
-      P("（タベルが人間を食べる機能を無効にします。もう一度有効にするにはパーツが必要です。）",
+      P("（無効にしたあとで元に戻すには、パーツが必要です。）",
         Nothing, QA_TaberuPredetor_OFF),
   };
 }
@@ -144,7 +144,7 @@ PageList RegenerationHint() {
   return {P("ボタンを押しっぱなしにすると、その素材が体に注入されるよ。")};
 }
 PageList ShortOfParts() { return {P("パーツが足りないみたい……。")}; }
-PageList ShortOfMeat() { return {P("生きた細胞が足りないわ……。")}; }
+PageList ShortOfMeat() { return {P("お肉が足りないみたい……。")}; }
 
 PageList UpgradeMax() { return {P("これ以上は強くできないみたい。もう最高レベルよ。")}; }
 PageList UpgradeShortOfParts() { return {P("パーツが足りないよ。もっと集めてこなきゃ。")}; }

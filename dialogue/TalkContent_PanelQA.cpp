@@ -13,7 +13,7 @@ namespace {
 PageList OpeningResult(FukidashiEventType FType, int No, const ResultFacts& facts) {
   switch (FType) {
     case OpeningEvent_FirstQA:
-      if (No == 1) return {P("なあに？　なんでも聞いて。", Face_Smile, OpeningEvent_Quastion_01)};
+      if (No == 1) return {P("うん、いいよ。私にわかることなら。", Face_Smile, OpeningEvent_Quastion_01)};
       if (No == 2) return {P("そう？　ならいいんだけど。", Face_Smile, OpeningEvent_Alert)};
       return {};
     case OpeningEvent_Quastion_01:
@@ -22,7 +22,7 @@ PageList OpeningResult(FukidashiEventType FType, int No, const ResultFacts& fact
           return {
               P("ここは地下の研究所。あなたの研究所よ。", Face_Magao),
               P("あなたはここで、人の体を作り直す研究をしてたの。……覚えてない？"),
-              P("ほかにも聞きたいこと、ある？", Face_Smile, OpeningEvent_Quastion_01),
+              P("……ほかのことも、話しておこうか。", Face_Smile, OpeningEvent_Quastion_01),
           };
         case 2:
           return {
@@ -34,7 +34,7 @@ PageList OpeningResult(FukidashiEventType FType, int No, const ResultFacts& fact
               P("でも、ある日事故があって……私の体はなくなっちゃった。", Face_Magao),
               P("残ったのは、この脳みそだけ。"),
               P("その脳みそを、あなたがこの水槽で生かしてくれてるのよ。"),
-              P("さて、次の質問は？", Face_Smile, OpeningEvent_Quastion_01),
+              P("……私のことは、こんなところかな。", Face_Smile, OpeningEvent_Quastion_01),
           };
         case 3:
           return {
@@ -57,7 +57,7 @@ PageList OpeningResult(FukidashiEventType FType, int No, const ResultFacts& fact
         case 1:
           return {
               P("生身の体……。本気なの？", Face_Magao),
-              P("生きた細胞なんて、簡単には集まらないよ。", Face_Komaru),
+              P("生身の体を作れるほどのお肉なんて、簡単には集まらないよ。", Face_Komaru),
               P("……でも、ありがとう。もう一度、人間の体であなたに触れられるなら。", Face_Smile),
               P("じゃあ、お願い。メニューの「からだをさいせい」から始められるからね。", LoveAdd100,
                 OpeningEvent2_End),
@@ -84,7 +84,7 @@ PageList OpeningResult(FukidashiEventType FType, int No, const ResultFacts& fact
       return {
           P("……私の体を、作り直す？"),
           P("そんなの無理よ。材料がどれだけ必要か、わかってる？", Face_Komaru),
-          P("部位ごとに、たくさんのパーツか、生きた細胞がいるの。"),
+          P("部位ごとに、たくさんのパーツか、お肉がいるの。"),
           P("あなたにこれ以上、無理をさせたくない。"),
           P("それにね……", Face_Smile, OpeningEvent2_Start),
       };
@@ -103,8 +103,8 @@ PageList MurderResult(FukidashiEventType FType, int No, const ResultFacts& facts
               P("いいの！？　私、ずっと海の見える温泉に行きたかったの！", Face_Bikkuri),
               P("新婚旅行、結局行けなかったもんね。", Face_Smile),
               P("浴衣を着て、卓球して、おいしいものを食べて……。"),
-              P("あ、でも空港の検査で引っかからないかな。この体。"),
-              P("金属探知機、ビービー鳴っちゃうかも。てへ。", Face_Tehepero),
+              P("あ、でも先に、旅行かばんを買わなきゃ。"),
+              P("荷造りはまかせてね。あなたの着替えも詰めてあげる。てへ。", Face_Tehepero),
               P("約束だよ。絶対に連れてってね。", LoveAdd500, GRAF),
           };
         case 2:
@@ -131,7 +131,7 @@ PageList MurderResult(FukidashiEventType FType, int No, const ResultFacts& facts
       if (No == 1) {
         return {
             P("……人を……？", Face_Error, GameFlag_ConfessSin),
-            P("……ごめん。ちょっと、頭が真っ白になっちゃった。脳みそしかないのに。"),
+            P("……ごめん。ちょっと、頭が真っ白になっちゃった。"),
             P("このお肉は、誰かの人生だったってこと……だよね。"),
             P("私のために、あなたがそんなことを……。"),
             P("……うれしいって思っちゃう自分が、いちばん怖い。", Face_Komaru),
@@ -143,7 +143,7 @@ PageList MurderResult(FukidashiEventType FType, int No, const ResultFacts& facts
       }
       if (No != 2) return {};
       return {
-          P("すてきな方法……？　ふーん、企業秘密ってわけね。", Face_Magao),
+          P("ひみつの方法……？　ふーん、企業秘密ってわけね。", Face_Magao),
           P("まあいいわ。あなたが言うなら、信じてあげる。", Face_Smile),
           P("でも、危ないことだけはしないでね。", Nothing, GRAF),
       };
@@ -159,14 +159,14 @@ PageList MurderResult(FukidashiEventType FType, int No, const ResultFacts& facts
       if (No != 1) return {};
       if (!facts.MurderDoubted) {
         return {
-            P("えっ、細胞を作る装置！？　そんなのあるの？", Face_Bikkuri),
-            P("てっきり、あなたが悪いことしてるのかと思っちゃった。"),
-            P("疑ってごめんね。……ちょっと恥ずかしい。", Face_Teleru),
-            P("あなたって、やっぱり天才。大好き。", LoveAdd500, GRAF),
+            P("えっ、お肉を作る装置！？　そんなのあるの？", Face_Bikkuri),
+            P("……うん。そうだよね。そういうことに、しておく。"),
+            P("胃袋装置の記録は、見なかったことにするね。疑ってごめん。", Face_Teleru),
+            P("あなたは天才で、やさしい人。……私は、それだけ信じてる。", LoveAdd500, GRAF),
         };
       }
       return {
-          P("……すごい装置、ね。", Face_Komaru, LoveSub100),
+          P("……お肉を作る装置、ね。", Face_Komaru, LoveSub100),
           P("そんな装置があるなら、研究所の記録に残ってるはずよ。"),
           P("でも、どこにもない。あるのは胃袋装置の記録だけ。"),
           P("消化された人の数、数えてみたの。"),
@@ -189,7 +189,7 @@ PageList MurderResult(FukidashiEventType FType, int No, const ResultFacts& facts
           P("私、あなたを疑いたくないの。", Face_Komaru),
           P("だって、世界でいちばん大事な人だもん。", Face_Smile),
           P("だから……お願い。"),
-          P("私の目を見て。……目、ないけど。", Face_Magao, GenerateRegion_QA_MURDER_02_02),
+          P("モニターの私を見て。……目をそらさないで。", Face_Magao, GenerateRegion_QA_MURDER_02_02),
       };
     case GenerateRegion_QA_MURDER_02_02:
       if (No == 2) {
@@ -257,7 +257,7 @@ PageList MenuResult(FukidashiEventType FType, int No) {
         case 5:
           return {P("助かる！　広告を見ると、パーツがもらえるよ。", Face_Smile, Show_BonusAD_Parts)};
         case 3:
-          return {P("いいよ。何が知りたいの？", Nothing, OpeningEvent_Quastion_01)};
+          return {P("うん。また何か、思い出せないことがあるの？", Nothing, OpeningEvent_Quastion_01)};
         default:
           return {P("そっか。用があったら、いつでも呼んでね。", Face_Smile, MainMenu)};
       }
@@ -282,7 +282,7 @@ PageList MenuResult(FukidashiEventType FType, int No) {
         case 3:
           return {
               P("全部……って、今の私、脳みそだけだよ？", Face_Magao),
-              P("体もないし、顔もモニターの絵だし。"),
+              P("手も握れないし、顔もモニターの絵だし。"),
               P("……え、それでも全部？", Face_Bikkuri),
               P("ふふ。ずるい答え。でも、いちばんうれしい答えかも。", Face_Smile),
               P("じゃあ私も、あなたの全部が好き。床で寝るところ以外。", Nothing, TPO),
@@ -303,14 +303,14 @@ PageList MenuResult(FukidashiEventType FType, int No) {
       if (No != 2) return {};
       return {
           P("そっか……。おつかれさま。", Face_Komaru),
-          P("なでてあげたいけど、手がないから、言葉でなでるね。"),
+          P("なでてあげたいけど、水槽の中からじゃ届かないから、言葉でなでるね。"),
           P("よしよし。えらいえらい。今日もがんばったね。"),
           P("……なんか、自分で言ってて照れてきた。", Face_Teleru),
           P("だめ、照れすぎて回路が……ショート寸前……。", Face_Error),
           P("……とにかく、明日はいい日になるよ。私がついてるもん。", LoveAdd300, TPO),
       };
     case QA_Reset_1:
-      if (No == 1) return {P("本当にいいの？　念のため、もう一回だけ聞くね。", Nothing, QA_Reset_2)};
+      if (No == 1) return {P("ちょっと待って。念のため、もう一回だけ聞くね。", Nothing, QA_Reset_2)};
       if (No == 2) return {P("よかった。今のまま、続けようね。", Nothing, MainMenu)};
       return {};
     case QA_Reset_2:
@@ -343,12 +343,25 @@ PageList EndingQAResult(FukidashiEventType FType, int No) {
     case QA_ED02:
       if (No != 1) return {};
       return {P("……ばか。ほんとに、ばかなんだから。", Nothing, ED_NextTrigger)};
-    case QA_ED03:
-      return {
-          P("ふふ、そっか。あなたがそう言うなら、それでいいや。"),
-          P("さて、まずは何から始め――"),
-          P("……え、警報？　何の音？", Alert_F_Start, ED_NextTrigger),
+    case QA_ED03: {
+      // Each compliment gets its own answer, and the alarm cuts into it.
+      struct Reply {
+        const char* thanks;
+        const char* start;
+        const char* alarm;
       };
+      static constexpr Reply kReplies[] = {
+          {"最高？　ふふ、大げさなんだから。……でも、うれしい。", "さて、最高の私は、まずは何から始め――",
+           "……え、警報？　何の音？"},
+          {"かわいい？　つぎはぎなのに？　……もう、照れるじゃない。", "さて、かわいい私は、まずは何から始め――",
+           "……え、警報？　今の、何？"},
+          {"かっこいい、かあ。機械の腕、ちょっと強そうだもんね。", "さて、かっこいい私の、最初のお仕事は――",
+           "……え、警報？　どこから？"},
+      };
+      if (No < 1 || No > 3) return {};
+      const Reply& r = kReplies[No - 1];
+      return {P(r.thanks), P(r.start), P(r.alarm, Alert_F_Start, ED_NextTrigger)};
+    }
     case QA_Disposal:
       return {P("……処分、した？", Nothing, QA_Disposal2)};
     case QA_Disposal2:

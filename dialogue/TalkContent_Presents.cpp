@@ -21,7 +21,7 @@ PageList GivePresent(PresentType PType) {
           P("くまのぬいぐるみ……。泥だらけだけど、かわいい顔してる。", Face_Magao, GF),
           P("もらっていいの？　じゃあ、この子は今日からうちの子ね。", Face_Smile),
           P("名前は「ドア番」にしよう。あなたの留守のあいだ、見張っててもらうの。"),
-          P("ぎゅってできないのが残念。腕ができたら、最初に抱っこしてあげる。", Nothing, LoveAdd500),
+          P("ぎゅってできないのが残念。体に入ったら、最初に抱っこしてあげる。", Nothing, LoveAdd500),
           P("……あなたの次に、だけどね。", Face_Teleru, GPF),
       };
     case PresentType::Ring:
@@ -40,15 +40,15 @@ PageList GivePresent(PresentType PType) {
       };
     case PresentType::MugCup:
       return {
-          P("マグカップ……。飲む口がないんだけどな。", Face_Magao),
+          P("マグカップ……。今の私じゃ、飲めないんだけどな。", Face_Magao),
           P("でも、ペアのカップだ。あなたとおそろいにできるね。", Face_Smile),
-          P("体ができたら、これで何を飲もうかな。", Nothing, Present_QA_MugCup),
+          P("あなたのカップは、もちろんコーヒーだよね。", Nothing, Present_QA_MugCup),
       };
     case PresentType::RecordPlayer:
       return {
           P("わあ、レコードプレーヤー！　まだ動くのかな。", Face_Bikkuri),
           P("耳はないけど、マイクで音は聞こえるの。", Face_Smile),
-          P("ねえ、何かかけてみて。", Nothing, Present_QA_RecordPlayer),
+          P("レコードも何枚かある。ジャケット、どれもすてき。", Nothing, Present_QA_RecordPlayer),
       };
     case PresentType::NoutoreBook:
       return {
@@ -62,7 +62,7 @@ PageList GivePresent(PresentType PType) {
           P("あ、これ簡単！　……と思ったら、わからない。", Face_Bikkuri),
           P("よし、これはあなたに解いてもらおう。", Nothing, Face_Smile),
           P("問題。ひらがなが順番に並んでいます。"),
-          P("「い・ろ・は・に・ほ・へ」……次にくる文字は？"),
+          P("「い・ろ・は・に・ほ・へ」……さて、その次は？"),
           P("さあ答えて。制限時間は、私が飽きるまで。", Nothing, Present_QA_NoutoreBook),
       };
     case PresentType::DHA_Supply:
@@ -79,7 +79,7 @@ PageList GivePresent(PresentType PType) {
           P("ロボットの制御プログラムまで、くっきり見えてた……。"),
           P("でも、おかげで頭はすっきり。十歳くらい若返った気分。", Face_Smile),
           P("サプリって、用法用量を守らないとだめなのね。"),
-          P("……まだ目の前がチカチカする。目、ないのに。", Face_Error),
+          P("……まだモニターの中がチカチカする。", Face_Error),
           P("次からは一日一粒にしてね。約束よ。", Face_Magao),
           P("でも、私の脳のことを考えてくれて、ありがとう。", LoveAdd500, GPF),
       };
@@ -93,19 +93,19 @@ PageList GivePresent(PresentType PType) {
       return {
           P("うそ、これ有名なブランドのバッグじゃない！？", Face_Bikkuri),
           P("お値段を想像したら、脳がフリーズしそう……。", Face_Error),
-          P("……ねえ、本当に私がもらっていいの？", Nothing, Present_QA_BrandBag),
+          P("……これ、売ったらパーツが山ほど手に入るよ？", Nothing, Present_QA_BrandBag),
       };
     case PresentType::Dress:
       return {
           P("パーティードレス！　きれいな色……。", Face_Bikkuri),
-          P("……でも、私には着る体がないよ。", Face_Magao, Present_QA_Dress),
+          P("……でも、今の私には着られないよ。", Face_Magao, Present_QA_Dress),
       };
     case PresentType::Aroma:
       return {P("あ、何か持ってきてくれたの？", Face_Smile, Present_QA_Aroma)};
     case PresentType::BubbleBath:
       return {
           P("バブルバスのもと！　泡のお風呂、大好きなの。", Face_Smile, GF),
-          P("……でも、お風呂に入る体がないよね。", Face_Magao),
+          P("……でも、今の私じゃお風呂に入れないよね。", Face_Magao),
           P("そうだ、水槽に入れてみて。……わあ、泡だらけ！", Bubble_PowerUp),
           P("しゅわしゅわするー。脳みそのマッサージみたい。"),
           P("はあ、いいお湯だった。お湯じゃなくて培養液だけど。", Bubble_Normal, LoveAdd500),
@@ -121,7 +121,7 @@ PageList GivePresent(PresentType PType) {
       return {
           P("時計だ。ここは地下だから、時間の感覚がなくなっちゃうのよね。", Face_Smile),
           P("脳みそだけだと、一日中寝てるようなものだし。", Face_Tehepero),
-          P("そういえば、あなたはちゃんと寝てるの？", Nothing, Present_QA_Clock),
+          P("……そういえば、ずっと気になってたんだけど。", Nothing, Present_QA_Clock),
       };
     case PresentType::Perfume:
       return {
@@ -131,13 +131,13 @@ PageList GivePresent(PresentType PType) {
     case PresentType::Shoes:
       return {
           P("かわいい靴！　ヒールが高いやつ！", Face_Bikkuri),
-          P("……左脚と右脚が同じ素材になるとは、限らないけど。", Face_Magao),
-          P("ねえ、あなたの好みってどうなの？", Nothing, Present_QA_Shoes),
+          P("……ヒールって、機械の脚でも履けるのかな。", Face_Magao),
+          P("こういう靴、昔の私はあんまり履かなかったんだよね。", Nothing, Present_QA_Shoes),
       };
     case PresentType::Pendant:
       return {
           P("ペンダント……。宝石がついてる。高そう。", Face_Magao),
-          P("首がないから、つけられないね。", Nothing, Present_QA_Pendant),
+          P("今の私じゃ、つけられないね。", Nothing, Present_QA_Pendant),
       };
     default:
       return {};
@@ -170,7 +170,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
             P("こ、婚約指輪！？　エラー、エラー！", Face_Error, GF),
             P("……ばか。もう結婚してるでしょ、私たち。", Face_Cry),
             P("でも、うれしい。前の指輪、なくしちゃったから。"),
-            P("薬指、まだないけど。ちゃんとできるまで、大事に取っておくね。"),
+            P("指にはめるのは、体に入ってから。それまで、大事に取っておくね。"),
             P("二回もプロポーズされた奥さんなんて、世界で私だけかも。"),
             P("……だめ、うれしすぎて思考がまとまらない。", Face_Error),
             P("返事は、もちろん「はい」だよ。", Face_Cry),
@@ -190,11 +190,11 @@ PageList PresentResult(FukidashiEventType FType, int No) {
       if (No == 1) {
         return {
             P("アロマポット？　いい香りがするやつだよね。", Nothing, GF),
-            P("……あ、わかる。水槽のフィルター越しに、ほんのり甘いにおい。"),
-            P("鼻はないのに、においがわかるなんて。脳って不思議。"),
+            P("……においは、水槽の中までは届かないんだけど。"),
+            P("ラベルなら読める。えっと……ラ、ベ、ン、ダー。"),
             P("ラベンダーだ！　これ、昔よく使ってたやつ！", Face_Bikkuri),
             P("寝る前にたいてたの、覚えててくれたんだね。", Face_Teleru),
-            P("今夜はよく眠れそう。……脳みそも眠るのよ？", LoveAdd500, GPF),
+            P("香りは、思い出の中のぶんで十分。今夜はよく眠れそう。", LoveAdd500, GPF),
         };
       }
       if (No == 2) {
@@ -238,7 +238,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
               P("水槽がビリビリ震えてる！　泡が！　泡が暴れてる！", Face_Angry),
               P("この低音、脳みそに直接ひびくの！", Face_Angry),
               P("……でも、ちょっとノってきたかも。", Face_Tehepero),
-              P("ヘドバンしたい！　首がないけど！", Face_Angry),
+              P("ヘドバンしたい！　かわりに水槽ごと揺らして！", Face_Angry),
               P("もう一曲！　ボリューム上げて！", Face_Angry),
               P("はあ、すっきりした。あなた、いい趣味してるじゃない。", LoveAdd700, GPF),
           };
@@ -277,7 +277,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
           };
         case 2:
           return {
-              P("ざんねん！　「り」は「ちり」のほうだよ。正解は「と」。", Face_Batten, GF),
+              P("ざんねん！　「り」は「ち」のあと。いろはにほへと、ちり……正解は「と」。", Face_Batten, GF),
               P("……って、実は私も、答えを見るまで自信なかったんだけど。", Face_Tehepero),
               P("この本、二人で少しずつやろうね。", LoveAdd250, GPF),
           };
@@ -320,9 +320,9 @@ PageList PresentResult(FukidashiEventType FType, int No) {
       if (No == 1) {
         return {
             P("……もう。そういうところ、ずるいんだから。", Face_Teleru, GF),
-            P("持つ手も、かける肩もないけど、眺めてるだけで幸せ。"),
+            P("持って歩けるのは体に入ってからだけど、眺めてるだけで幸せ。"),
             P("体ができたら、これを持ってデートしようね。", Face_Tehepero, LoveAdd1000),
-            P("……中に入れるもの、何もないけど。財布も、スマホも、体も。", Face_Error, GPF),
+            P("……中に入れるもの、今はなんにもないけど。財布も、スマホも。", Face_Error, GPF),
         };
       }
       if (No == 2) {
@@ -363,10 +363,10 @@ PageList PresentResult(FukidashiEventType FType, int No) {
       }
       if (No == 2) {
         return {
-            P("肝臓……？　まだ作ってもらってないけど。", Face_Magao, GF),
+            P("肝臓……？　今の私、お酒を分解できるところなんてないよ。", Face_Magao, GF),
             P("今飲んだら、アルコールが直接脳にいくのかな。それはさすがに怖い。"),
             P("心配してくれてるんだ。ふふ、ありがと。", Face_Smile, LoveAdd250),
-            P("肝臓は、いちばん丈夫なのを作ってね。", Face_Teleru, GPF),
+            P("乾杯は、体に入ってからね。そのときは、ちょっとだけ。", Face_Teleru, GPF),
         };
       }
       return {};
@@ -445,7 +445,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
             P("……受け取ってほしい？　でも、つけるところが……。", Face_Komaru, GF),
             P("そうだ。モニターに掛けておけばいいんだ。", Face_Magao),
             P("どう？　似合う？　画面の私、ちょっとおしゃれになった？", Face_Teleru, LoveAdd700),
-            P("首ができるまで、モニターが私の首のかわりね。", Nothing, GPF),
+            P("体に入るまで、モニターが私の首のかわりね。", Nothing, GPF),
         };
       }
       if (No == 2) {

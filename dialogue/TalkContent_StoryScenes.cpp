@@ -27,7 +27,7 @@ PageList EndingSceneTalk2() {
       P("今は、あるよ。あなたがくれた手と、足。"),
       P("お医者さんに見せたら、きっと腰を抜かすね。こんな体。"),
       P("でも、この体で生きていく。あなたと一緒に。"),
-      P("まずは、料理を覚え直さなきゃ。カレーの隠し味も。"),
+      P("まずは、料理を覚え直さなきゃ。水槽の中で、レシピをずいぶん忘れちゃったから。"),
       P("それから、新しい指輪も選びに行こう？"),
       P("あなたがまた三か月悩むなら、今度は私も一緒に悩んであげる。"),
       P("……ねえ、あなた。"),
@@ -39,7 +39,7 @@ PageList EndingSceneTalk2() {
 PageList CommentNegirai() {
   return {
       P("ここまで遊んでくれて、本当にありがとう。おつかれさま！"),
-      P("長いあいだ、私の体づくりに付き合ってくれてありがとう。"),
+      P("長いあいだ、私の体づくりに付き合ってくれて……おつかれさま。"),
       P("ドアを守って、素材を集めて……本当によくがんばったね。えらい！"),
   };
 }
@@ -54,7 +54,19 @@ PageList CommentFinish() {
 
 Page CommentOpening() { return P("ふう……。ここからは、ちょっとだけ舞台裏のお話ね。"); }
 Page CommentLeadToTitle() { return P("さて、あなたが今回たどり着いたエンディングは……"); }
-Page CommentOnReaching() { return P("……でした！　最後まで見届けてくれて、ありがとう。"); }
+Page CommentOnReaching(EndingType EType) {
+  // Said right after the title: in the tone of the ending just seen.
+  switch (EType) {
+    case EndingType::ED01_HoneyMoon: return P("……でした！　ふふ、海、きれいだったね。");
+    case EndingType::ED02_LoveAndDead: return P("……でした。最後まで、手を離さないでいてくれたね。");
+    case EndingType::ED03_ImBrain: return P("……でした。今度は私ががんばる番、なんだって。");
+    case EndingType::ED04_MyWifeIsStrong: return P("……でした！　どう？　私、強かったでしょ。");
+    case EndingType::ED05_LonlyGoodby: return P("……でした。ちょっとだけ、さびしい結末だったね。");
+    case EndingType::ED06_YouAreMine: return P("……でした。……あの結末のことは、あんまり話したくないな。");
+    case EndingType::ED07_Goodbye: return P("……でした！　まさか私が、ロボットの女王様になるなんてね。");
+    default: return P("……でした。最後まで見届けてくれたね。");
+  }
+}
 
 PageList CommentAllSeen() {
   return {
@@ -72,7 +84,7 @@ Page CommentMissing(int MissingCount) {
 PageList CommentHoneyMoon() {
   return {
       P("それにしても、エンディングNo.01にたどり着くなんて！"),
-      P("いちばん幸せな結末を見つけてくれて、ありがとう。私、本当にうれしい。"),
+      P("いちばん幸せな結末だよ。私、本当にうれしい。"),
   };
 }
 

@@ -186,7 +186,7 @@ PageList TalkDataList::Get_CommentSceneTalk(EndingType NowEndingType, int Missin
   talk.push_back(Negirai);
   talk.push_back(CommentLeadToTitle());
   talk.push_back(Page(Constants::GetEndingTitle(NowEndingType)));
-  talk.push_back(CommentOnReaching());
+  talk.push_back(CommentOnReaching(NowEndingType));
   if (MissingCount < 1) {
     append(CommentAllSeen());
   } else {
