@@ -20,8 +20,9 @@ using namespace mainscene_test;
 
 namespace {
 
-constexpr const char* kPartsHint = "パーツが足りない";
-constexpr const char* kMeatHint = "生きた細胞が足りない";
+// Her two shortage lines, as the talk library words them.
+const std::string kPartsHint = TalkDataList::Get_ShortOfParts().front().text;
+const std::string kMeatHint = TalkDataList::Get_ShortOfMeat().front().text;
 
 class Regeneration : public MainSceneFixture {
  protected:
