@@ -30,6 +30,10 @@
 #include "main_scene/MainSceneCR.h"
 #include "main_scene/ModeTitleCR.h"
 #include "main_scene/MonitorCR.h"
+#include "main_scene/PresentCR.h"
+#include "main_scene/PresentItemCR.h"
+#include "main_scene/Present_MenuItemCR.h"
+#include "main_scene/UpgradeCR.h"
 #include "main_scene/ScrollView_MainSceneCR.h"
 #include "main_scene/SheController.h"
 #include "services/DestroySelfController.h"
@@ -504,6 +508,253 @@ GameObject* BuildShe(GameObject* parent) {
   she->_PrefabRegion = eng::Template::Get("MainScene/SheRegion");
   she->_PrefabEyeFlash = eng::Template::Get("MainScene/EyeFlash");
   she->_SpriteAtras = eng::Sprites::Atlas("main");
+// --- the upgrade shop and the present panel -----------------------------------------------
+
+namespace Shop {
+// The panels stand over the lower half of the screen, under her bubble; the
+// arrows sit in the side margins, the entries or cards between them.
+constexpr float kPanelWidth = 690, kPanelHeight = 640, kPanelBottom = 24;
+constexpr float kArrowWidth = 60, kArrowHeight = 104, kItemInsetX = kArrowWidth + 8, kItemInsetY = 16;
+constexpr float kPicture = 150, kHeaderHeight = 180, kRowHeight = 108;
+constexpr float kButtonWidth = 220, kButtonHeight = 96;
+constexpr int kTitleSize = 34, kBodySize = 26, kPriceSize = 28;
+const Color kBar = Color::Hex(0x39e0d0), kBarGround = Color::Hex(0x0b0f1c, 0.85f);
+const Color kFrameTint = Color::Hex(0x8fe8df);
+const Color kGround = Color::Hex(0x0b0f1c, 0.8f);
+}  // namespace Shop
+
+struct ShopRow {
+  const char* label;
+  bool gauge;
+  const char* caption;
+};
+
+struct ShopLayout {
+  const char* name;
+  const char* icon;
+  const char* title;
+  const char* text;
+  std::vector<ShopRow> rows;
+};
+
+// The 17 entry layouts, in the order of UpgradeCR::Layout.
+const std::vector<ShopLayout>& ShopLayouts() {
+  static const std::vector<ShopLayout> layouts{
+      {"DoorRepair", "Icon-door", "ドアの修理", "こわれかけたドアをなおします。1回で500回復。",
+       {{"ドアの耐久力", true, "しゅうりする"}}},
+      {"Thunder", "Icon-thunder", "サンダー発射装置", "足もとを走る、敵をうつサンダーを強くします。",
+       {{"いりょく", true, "つよくする"}, {"いどうそくど", true, "はやくする"}, {"チャージそくど", true, "はやくする"}}},
+      {"Popularity", "Icon-popularity", "研究所の知名度", "知名度が高いほど、強い敵とボスがやってきます。",
+       {{"知名度", true, "あげる"}, {"", false, "さげる"}}},
+      {"Gun_Buy", "Icon-gun", "自動銃", "ドアの上から、近づく敵を自動でうつ銃です。",
+       {{"銃をとりつける", false, "購入する"}}},
+      {"Gun_Tune", "Icon-gun", "自動銃", "ドアの上から、近づく敵を自動でうつ銃です。",
+       {{"れんしゃそくど", true, "はやくする"}, {"いりょく", true, "つよくする"}}},
+      {"Taberu_Buy", "Icon-taberu", "タベル", "たおれた敵を食べて、胃袋まではこぶ空とぶ機械。",
+       {{"タベルをよぶ", false, "購入する"}}},
+      {"Taberu_Tune", "Icon-taberu", "タベル", "たおれた敵を食べて、胃袋まではこぶ空とぶ機械。",
+       {{"いどうそくど", true, "はやくする"}, {"しょうかそくど", true, "はやくする"}, {"人間を食べる：", false, ""},
+        {"タベルのスイッチ", false, nullptr}}},
+      {"Ibukuro", "Icon-ibukuro", "胃袋装置", "敵を消化して、パーツとお肉にかえる装置です。",
+       {{"しょうかそくど", true, "はやくする"}, {"かいしゅうりつ", true, "ふやす"}}},
+      {"Shield_Buy", "Icon-shield", "シールド", "ドアの前に立って、敵の攻撃をうけとめます。",
+       {{"シールドをおく", false, "購入する"}}},
+      {"Shield_Tune", "Icon-shield", "シールド", "ドアの前に立って、敵の攻撃をうけとめます。",
+       {{"たいきゅうりょく", true, "つよくする"}, {"かいふくそくど", true, "はやくする"},
+        {"はんげきりょく", true, "つよくする"}}},
+      {"Bomb_Buy", "Icon-bomb", "ボム", "画面じゅうの敵に、いっせいにダメージをあたえます。",
+       {{"ボムをそなえる", false, "購入する"}}},
+      {"Bomb_Tune", "Icon-bomb", "ボム", "画面じゅうの敵に、いっせいにダメージをあたえます。",
+       {{"いりょく", true, "つよくする"}, {"チャージそくど", true, "はやくする"}}},
+      {"Penance", "Icon-penance", "ざんげ", "パーツをささげて、罪をつぐないます。",
+       {{"ざんげ", true, "ざんげする"}}},
+      {"PartsToMeat", "Icon-partstomeat", "パーツをお肉に", "パーツ1000個を、お肉100にかえます。",
+       {{"お肉", true, "かえる"}}},
+      {"MeatToParts", "Icon-meattoparts", "お肉をパーツに", "お肉1000を、パーツ700個にかえます。",
+       {{"お肉", true, "かえる"}}},
+      {"BossCallForce", "Icon-bosscall", "ボス呼び出し装置", "次のそざいあつめで、かならずボスがあらわれます。",
+       {{"呼び出し装置", false, "購入する"}}},
+      {"Safty", "Icon-safety", "安全装置", "胃袋で消化したお肉を、ぜんぶパーツにかえます。",
+       {{"安全装置", false, "どうにゅうする"}}},
+  };
+  return layouts;
+}
+
+// The picture of an entry or a card in its frame.
+eng::Image* ShopPicture(GameObject* parent, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos, float size, const char* icon) {
+  auto* frame = UI("PictureFrame", parent, aMin, aMax, pivot, pos, {size, size});
+  AddImage(frame, "ListEntry_Frame", Shop::kFrameTint, false);
+  auto* pic = UI("Picture", frame, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-size * 0.16f, -size * 0.16f});
+  auto* img = AddImage(pic, icon, Look::kWhite, false);
+  img->preserveAspect = true;
+  return img;
+}
+
+GuageCR* ShopGuage(GameObject* parent, const std::string& name, float width) {
+  using namespace Shop;
+  auto* o = UI(name, parent, {0, 1}, {0, 1}, {0, 1}, {0, -38}, {width, 44});
+  AddImage(o, "Guage_Fill", kBarGround, false);
+  auto* barObj = Fill("Bar", o, 4);
+  auto* bar = AddImage(barObj, "Guage_Fill", kBar, false);
+  bar->type = eng::Image::Type::Filled;
+  bar->fillMethod = eng::Image::FillMethod::Horizontal;
+  auto* textObj = Fill("Text", o);
+  auto* text = AddText(textObj, "", kBodySize, Look::kWhite, eng::Text::Anchor::MiddleCenter, 2);
+  auto* g = o->AddComponent<GuageCR>();
+  g->_ImageGuage = bar;
+  g->_TextValue = text;
+  return g;
+}
+
+// A buy button: its caption above, the price with the Parts icon below.
+eng::Button* ShopButton(GameObject* parent, const std::string& name, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos,
+                        Vec2 size, const char* caption) {
+  using namespace Shop;
+  auto* o = UI(name, parent, aMin, aMax, pivot, pos, size);
+  auto* b = MakeButton(o, "Button", Look::kWhite, "", 0, Look::kWhite);
+  auto* cap = UI("TextUpgrade", o, {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {-16, 0});
+  AddText(cap, caption ? caption : "", kBodySize, Look::kWhite, eng::Text::Anchor::MiddleCenter);
+  auto* icon = UI("IconParts", o, {0.5f, 0}, {0.5f, 0.5f}, {1, 0.5f}, {-30, 6}, {34, 0});
+  AddImage(icon, "Icon-parts", Look::kWhite, false)->preserveAspect = true;
+  auto* price = UI("TextPrice", o, {0.5f, 0}, {0.5f, 0.5f}, {0, 0.5f}, {-26, 6}, {110, 0});
+  AddText(price, "", kPriceSize, Look::kAmber, eng::Text::Anchor::MiddleLeft);
+  return b;
+}
+
+GameObject* BuildUpgradeEntry(GameObject* parent, const ShopLayout& L) {
+  using namespace Shop;
+  auto* o = Fill(std::string("Upgrade_") + L.name, parent);
+  ShopPicture(o, {0, 1}, {0, 1}, {0, 1}, {0, -8}, kPicture, L.icon);
+  auto* title = UI("Title", o, {0, 1}, {1, 1}, {0, 1}, {kPicture + 16, -4}, {-(kPicture + 16), 48});
+  AddText(title, L.title, kTitleSize, Look::kAmber, eng::Text::Anchor::MiddleLeft);
+  auto* text = UI("Description", o, {0, 1}, {1, 1}, {0, 1}, {kPicture + 16, -56}, {-(kPicture + 16), 110});
+  AddText(text, L.text, kBodySize, Look::kWhite, eng::Text::Anchor::UpperLeft)->lineSpacing = 1.1f;
+
+  Animate(o, "ShopItem.controller.json");
+  o->AddComponent<DestroySelfController>();
+  auto* item = o->AddComponent<Upgrade_MenuItem>();
+  const bool buy = L.rows.size() == 1 && !L.rows[0].gauge;
+  static const char* kButtons[] = {"Button_01", "Button_02", "Button_03"};
+  float y = -kHeaderHeight;
+  int n = 0;
+  for (const ShopRow& r : L.rows) {
+    auto* row = UI("Row_" + std::to_string(n + 1), o, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
+    y -= kRowHeight;
+    if (buy) {
+      // One thing to buy: a wide button under its name.
+      auto* label = UI("Label", row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 34});
+      AddText(label, r.label, kBodySize, Look::kCyanText, eng::Text::Anchor::MiddleCenter);
+      ShopButton(o, kButtons[0], {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y + kRowHeight - 44}, {300, 110}, r.caption);
+      break;
+    }
+    auto* label = UI("Label", row, {0, 1}, {1, 1}, {0, 1}, {0, 0}, {-(kButtonWidth + 16), 34});
+    AddText(label, r.label, kBodySize, Look::kCyanText, eng::Text::Anchor::MiddleLeft);
+    const float barWidth = kPanelWidth - 2 * kItemInsetX - kButtonWidth - 24;
+    if (r.gauge) {
+      GuageCR* g = ShopGuage(row, "Guage", barWidth);
+      (n == 0 ? item->_Guage01 : n == 1 ? item->_Guage02 : item->_Guage03) = g;
+    }
+    if (!r.caption) {
+      // The eater's on/off switch: its text and colours say which it is.
+      auto* sw = UI("Button_Taberu", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {kButtonWidth, kButtonHeight - 8});
+      MakeButton(sw, "Button", Look::kWhite, "", 0, Look::kWhite);
+      auto* t = Fill("Text", sw, 8);
+      AddText(t, "", kBodySize, Look::kWhite, eng::Text::Anchor::MiddleCenter);
+    } else {
+      if (!r.gauge && *r.caption == '\0') {
+        // The eater's appetite: what it does now, beside its label.
+        auto* state = UI("Text01", row, {0, 1}, {0, 1}, {0, 1}, {200, -38}, {140, 40});
+        item->_Text01 = AddText(state, "", kBodySize, Look::kAmber, eng::Text::Anchor::MiddleLeft);
+      }
+      ShopButton(row, kButtons[n], {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {kButtonWidth, kButtonHeight}, r.caption);
+    }
+    ++n;
+  }
+  return o;
+}
+
+// The arrows of a paging panel, bound to its operations.
+template <class Panel>
+void ShopArrows(GameObject* o, Panel* panel, void (Panel::*left)(), void (Panel::*right)()) {
+  using namespace Shop;
+  eng::Ref<Panel> ref(panel);
+  auto arrow = [&](const char* name, const char* sprite, float ax, float x, void (Panel::*op)()) {
+    auto* a = UI(name, o, {ax, 0.5f}, {ax, 0.5f}, {ax, 0.5f}, {x, 0}, {kArrowWidth, kArrowHeight});
+    auto* b = MakeButton(a, sprite, Look::kWhite, "", 0, Look::kWhite);
+    b->onClick.AddListener([ref, op] {
+      if (ref) (ref.get()->*op)();
+    });
+  };
+  arrow("Button_L", "Arrow_L", 0, 6, left);
+  arrow("Button_R", "Arrow_R", 1, -6, right);
+}
+
+GameObject* ShopPanelFrame(GameObject* parent, const char* name) {
+  using namespace Shop;
+  auto* o = UI(name, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kPanelBottom}, {kPanelWidth, kPanelHeight});
+  // A deeper ground under the panel's frame: the room (and her monitor)
+  // stays only faintly visible behind the text.
+  AddImage(o, "Panel", kGround);
+  AddImage(Fill("Frame", o), "Panel", Look::kWhite, false);
+  auto* items = UI("Items", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kItemInsetX, -2 * kItemInsetY});
+  items->GetComponent<eng::RectTransform>()->clipChildren = true;
+  return o;
+}
+
+GameObject* BuildUpgradePanel(GameObject* parent) {
+  auto* o = ShopPanelFrame(parent, "PanelUpgrade");
+  auto* u = o->AddComponent<UpgradeCR>();
+  u->_ItemParent = o->FindPath("Items");
+  for (size_t i = 0; i < ShopLayouts().size(); ++i)
+    u->_PrefabMenuItems[i] = eng::Template::Get(std::string("MainScene/Upgrade_") + ShopLayouts()[i].name);
+  ShopArrows(o, u, &UpgradeCR::ButtonPushed_L, &UpgradeCR::ButtonPushed_R);
+  Popup(o, "ShopPanel.controller.json");
+  return o;
+}
+
+GameObject* BuildPresentCard(GameObject* parent) {
+  using namespace Shop;
+  auto* o = Fill("Present_MenuItem", parent);
+  auto* title = UI("Title", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 52});
+  auto* titleText = AddText(title, "", 36, Look::kAmber, eng::Text::Anchor::MiddleCenter);
+  eng::Image* img = ShopPicture(o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -64}, 260, nullptr);
+  auto* hatena = UI("TextHatena", img->gameObject()->parent(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  AddText(hatena, "？", 150, Look::kCyan, eng::Text::Anchor::MiddleCenter, 5);
+  auto* text = UI("Description", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -338}, {-8, 150});
+  auto* desc = AddText(text, "", kBodySize, Look::kWhite, eng::Text::Anchor::UpperLeft);
+  desc->lineSpacing = 1.1f;
+  auto* button = UI("Button_Present", o, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 6}, {320, 96});
+  auto* b = MakeButton(button, "Button", Look::kWhite, "", 0, Look::kWhite);
+  AddText(Fill("Text", button, 8), "", 30, Look::kWhite, eng::Text::Anchor::MiddleCenter);
+  Animate(o, "ShopItem.controller.json");
+  o->AddComponent<DestroySelfController>();
+  auto* card = o->AddComponent<Present_MenuItemCR>();
+  card->_TextTitle = titleText;
+  card->_ImageItem = img;
+  card->_TextHatena = hatena;
+  card->_ButtonPresent = b;
+  card->_TextDescription = desc;
+  return o;
+}
+
+GameObject* BuildPresentPanel(GameObject* parent) {
+  auto* o = ShopPanelFrame(parent, "PanelPresent");
+  auto* p = o->AddComponent<PresentCR>();
+  p->_ItemParent = o->FindPath("Items");
+  p->PrefabMenuItem = eng::Template::Get("MainScene/Present_MenuItem");
+  ShopArrows(o, p, &PresentCR::ButtonPushed_L, &PresentCR::ButtonPushed_R);
+  Popup(o, "ShopPanel.controller.json");
+  return o;
+}
+
+GameObject* BuildPresentItem(GameObject* parent) {
+  auto* o = GameObject::Create("PresentItem", parent);
+  auto* sprite = GameObject::Create("Sprite", o);
+  auto* sr = sprite->AddComponent<eng::SpriteRenderer>();
+  sr->SetSortingLayerName("Present");
+  Animate(o, "PresentItem.controller.json");
+  o->AddComponent<DestroySelfController>();
+  o->AddComponent<PresentItemCR>()->_Renderer = sr;
   return o;
 }
 
@@ -606,9 +857,11 @@ ScrollView_MainSceneCR* BuildMainMenu(GameObject* canvas, MainSceneCR* cr, Sound
 }
 
 GameObject* BuildMonitor(GameObject* parent, SoundCR* sc) {
-  auto* sr = WorldSprite("Monitor", parent, Look::kMonitor, "Monitor", 10);
+  auto* sr = WorldSprite("Monitor", parent, Look::kMonitor, "Monitor", -2);
+  sr->SetSortingLayerName("Monitor");
   GameObject* monitor = sr->gameObject();
-  auto* face = WorldSprite("Face", monitor, Look::kFace, "Face_Smile", 11);
+  auto* face = WorldSprite("Face", monitor, Look::kFace, "Face_Smile", 0);
+  face->SetSortingLayerName("Monitor");
   Animate(monitor, "Monitor.controller.json");
   monitor->AddComponent<HiddenController>();
   auto* m = monitor->AddComponent<MonitorCR>();
@@ -649,11 +902,20 @@ void Register() {
   reg("MainScene/SheRegion", BuildSheRegion);
   reg("MainScene/EyeFlash", BuildEyeFlash);
   reg("MainScene/She", BuildShe);
+  for (const ShopLayout& L : ShopLayouts())
+    reg((std::string("MainScene/Upgrade_") + L.name).c_str(), [&L](GameObject* p) { return BuildUpgradeEntry(p, L); });
+  reg("MainScene/PanelUpgrade", BuildUpgradePanel);
+  reg("MainScene/Present_MenuItem", BuildPresentCard);
+  reg("MainScene/PanelPresent", BuildPresentPanel);
+  reg("MainScene/PresentItem", BuildPresentItem);
   eng::SceneManager::Register("MainScene", Build);
 }
 
 void Build(eng::Scene&) {
   using namespace Look;
+  // The room's drawing layers: the wall and what hangs on it, her monitor
+  // (the pendant hangs behind its screen), the presents standing in front.
+  eng::SortingLayers::Set({"Default", "MainSceneBackground", "Monitor", "Present"});
   auto* root = GameObject::Create("MainScene");
   SoundCR* sc = SoundCR::CreateSoundObject(nullptr, "", "Ambience_Tank");
 
@@ -725,6 +987,9 @@ void Build(eng::Scene&) {
   cr->_PrefabRegeneratePanel = eng::Template::Get("MainScene/RegeneratePanel");
   cr->_PrefabConnector = eng::Template::Get("MainScene/Connector");
   cr->_PrefabShe = eng::Template::Get("MainScene/She");
+  cr->_PrefabUpgradePanel = eng::Template::Get("MainScene/PanelUpgrade");
+  cr->_PrefabPresentPanel = eng::Template::Get("MainScene/PanelPresent");
+  cr->_PrefabPresentItem = eng::Template::Get("MainScene/PresentItem");
 }
 
 }  // namespace MainSceneBuilder

@@ -19,6 +19,9 @@
 #include "engine/ui/Button.h"
 #include "main_scene/BubbleCreator.h"
 #include "main_scene/ModeTitleCR.h"
+#include "main_scene/PresentCR.h"
+#include "main_scene/PresentItemCR.h"
+#include "main_scene/UpgradeCR.h"
 #include "main_scene/ScrollView_MainSceneCR.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UrlOpener.h"
@@ -39,6 +42,8 @@ const eng::CueTable<MainSceneCR>& MainSceneCR::Cues() {
       {"Upgrade_Disappear", &MainSceneCR::Upgrade_Disappear},
       {"Present_Appear", &MainSceneCR::Present_Appear},
       {"Present_Disappear", &MainSceneCR::Present_Disappear},
+      {"PresentItem_Appear", &MainSceneCR::PresentItem_Appear},
+      {"Talk_PresentItem", &MainSceneCR::Talk_PresentItem},
       {"Status_Appear", &MainSceneCR::Status_Appear},
       {"Status_Disappear", &MainSceneCR::Status_Disappear},
       {"CharactorList_Appear", &MainSceneCR::CharactorList_Appear},
@@ -146,7 +151,7 @@ void MainSceneCR::Start() {
     return;
   }
 
-  // Her accepted presents come back with the present feature of the room.
+  PutBackPresents();
 
   const bool gameOvered = dc.GameOvered();
   const bool fromCollect = dc.FromCollectScene();
@@ -396,30 +401,49 @@ void MainSceneCR::ModeTitle_Appear() {
 
 void MainSceneCR::ModeTitle_Disappear() { HideAndForget(_ModeTitle); }
 
-// The panels of these modes come with their own features; until then their
-// operations only say that they were asked for, and the modes still go there
-// and back.
 void MainSceneCR::Upgrade_Appear() {
+  HideAndForget(_UpgradePanel);
   if (_SC) _SC->MenuMove();
-  eng::Log::Info("Upgrade_Appear");
+  _UpgradePanel = _PrefabUpgradePanel.Instantiate(CanvasObject());
+  if (!_UpgradePanel) return;
+  if (auto* u = _UpgradePanel->GetComponent<UpgradeCR>()) {
+    u->_EventReceiver = gameObject();
+    u->_SC = _SC;
+    u->ShowFirstMenu(ReservedUpgradeMenu == UpgradeType::Count ? UpgradeType::DoorRepair : ReservedUpgradeMenu);
+  }
 }
 
 void MainSceneCR::Upgrade_Disappear() {
   if (_SC) _SC->MenuMove();
-  eng::Log::Info("Upgrade_Disappear");
+  if (!_UpgradePanel) return;
+  HideAndForget(_UpgradePanel);
+  DataController::instance().SaveGameInfo(true);
 }
 
 void MainSceneCR::Present_Appear() {
   Monitor_Appear();
+  HideAndForget(_PresentPanel);
   if (_SC) _SC->MenuMove();
-  eng::Log::Info("Present_Appear");
+  _PresentPanel = _PrefabPresentPanel.Instantiate(CanvasObject());
+  if (!_PresentPanel) return;
+  if (auto* p = _PresentPanel->GetComponent<PresentCR>()) {
+    p->EventReceiver = gameObject();
+    p->SC = _SC;
+  }
 }
 
 void MainSceneCR::Present_Disappear() {
   if (_SC) _SC->MenuMove();
-  eng::Log::Info("Present_Disappear");
+  if (!_PresentPanel) return;
+  HideAndForget(_PresentPanel);
+  DataController& dc = DataController::instance();
+  dc.SaveGameInfo(true);
+  dc.SaveFixedInfo(true);
 }
 
+// The panels of these modes come with their own features; until then their
+// operations only say that they were asked for, and the modes still go there
+// and back.
 void MainSceneCR::Status_Appear() {
   if (_SC) _SC->MenuMove();
   eng::Log::Info("Status_Appear");
@@ -454,10 +478,32 @@ void MainSceneCR::FadeOut_Disappear() { HideAndForget(_FadeOut); }
 void MainSceneCR::OpeningTitle_Appear() { _PrefabOpeningTitle.Instantiate(CanvasObject()); }
 
 void MainSceneCR::ShowMonitorItems() {
-  // The pendant stands on the monitor; it is shown with it, without animation.
+  // The pendant hangs on the monitor; it is shown with it, without animation.
   if (!_Monitor) return;
   for (auto& child : _Monitor->children())
-    if (child->name.rfind("PresentItem", 0) == 0) child->SetActive(true);
+    if (auto* item = child->GetComponent<PresentItemCR>()) item->AppearWithNoAnimation();
+}
+
+eng::GameObject* MainSceneCR::NewPresentItem(PresentType PType) {
+  eng::GameObject* parent = PType == PresentType::Pendant ? _Monitor.get() : _FrontItems.get();
+  eng::GameObject* obj = _PrefabPresentItem.Instantiate(parent);
+  if (!obj) return nullptr;
+  if (auto* item = obj->GetComponent<PresentItemCR>()) item->SetItem(PType);
+  _ListPresentItems.emplace_back(obj);
+  return obj;
+}
+
+void MainSceneCR::PutBackPresents() {
+  DataController& dc = DataController::instance();
+  const std::vector<GameFlag> flags = dc.ListGameFlag();
+  for (GameFlag f : flags) {
+    if (!Constants::IsGived_PresentFlag(f)) continue;
+    const PresentType PType = Constants::GetPresentTypeByGameFlag(f);
+    eng::GameObject* obj = NewPresentItem(PType);
+    // The pendant shows when the monitor does.
+    if (obj && PType != PresentType::Pendant)
+      if (auto* item = obj->GetComponent<PresentItemCR>()) item->AppearWithNoAnimation();
+  }
 }
 
 void MainSceneCR::Monitor_Appear() {

@@ -97,6 +97,13 @@ class MainSceneCR : public eng::Component,
   eng::Ref<eng::Text> _TextRegenerate;
   eng::Template _PrefabShe;
   eng::Ref<SheController> _She;
+  eng::Template _PrefabUpgradePanel;
+  eng::Ref<eng::GameObject> _UpgradePanel;
+  eng::Template _PrefabPresentPanel;
+  eng::Ref<eng::GameObject> _PresentPanel;
+  eng::Template _PrefabPresentItem;
+  /// The presents standing in the room, in the order they were put there.
+  std::vector<eng::Ref<eng::GameObject>> _ListPresentItems;
 
   // --- state ---------------------------------------------------------------
   MainSceneMode _NowMode = MainSceneMode::MainMenu;
@@ -250,6 +257,10 @@ class MainSceneCR : public eng::Component,
   void Brain_In();
 
   void PresentItem(PresentType PType) override;
+  /// Cues of the giving sequence: the present comes into the room, she talks.
+  void PresentItem_Appear();
+  void Talk_PresentItem();
+  void PresentItem_Disappear();
   void EndingListButtonPushed(EndingType endingType) override;
   void Upgrade_Taberu_Reflesh() override;
   void PanelQA_Taberu_Predetor_OFF() override;
@@ -278,6 +289,8 @@ class MainSceneCR : public eng::Component,
   GuageCR* MakeGuage(eng::Ref<eng::GameObject>& slot, int frameKind, float value, float max);
   void HideAndForget(eng::Ref<eng::GameObject>& slot);
   void ShowMonitorItems();
+  eng::GameObject* NewPresentItem(PresentType PType);
+  void PutBackPresents();
   eng::GameObject* CanvasObject() const;
   void Flash(int color, int kind, float speed);
   void OpenOtherGamesPage();

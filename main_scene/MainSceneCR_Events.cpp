@@ -16,6 +16,7 @@
 #include "main_scene/BubbleCreator.h"
 #include "main_scene/GuageFrameCR.h"
 #include "main_scene/MainSceneCR.h"
+#include "main_scene/PresentItemCR.h"
 #include "platform/Clock.h"
 #include "services/FlashCR.h"
 #include "services/GuageCR.h"
@@ -381,15 +382,30 @@ void MainSceneCR::FukidashiPageStartAndEnded(FukidashiEventType E) {
     case E_::TaberuPredetor_NOT_OFF: Upgrade_Taberu_Reflesh(); break;
     case E_::OpenADURL: OpenOtherGamesPage(); break;
     case E_::GenerateRegion_Animation_Finished: GenerateRegion_Animation_Finished(); break;
-    // Presents, endings, the ending list and the suicide come with their own
-    // features; their events only say that they arrived.
+    case E_::Present_GiveFlagOn: {
+      const GameFlag flag = Constants::GetGameflagByPresentType(_NowPresentType);
+      dc.AddGameFlag(flag);
+      eng::Log::Info(std::string("フラグ追加 = ") + std::string(ToString(flag)));
+      break;
+    }
+    case E_::PresentDisapper: {
+      PresentItem_Disappear();
+      const GameFlag flag = Constants::GetGameFlag_ThrowPresent(_NowPresentType);
+      dc.AddGameFlag(flag);
+      eng::Log::Info(std::string("フラグ追加 = ") + std::string(ToString(flag)));
+      break;
+    }
+    case E_::GivePresent_Finished:
+      dc.RemovePresent(_NowPresentType);
+      _NowPresentType = PresentType::Count;
+      SetState(AnimatorIntKey::Present);
+      break;
+    // Endings, the ending list and the suicide come with their own features;
+    // their events only say that they arrived.
     case E_::EndingList_EndingStart:
     case E_::EndingList_EndingHint:
     case E_::EndingList_EndingHintEnd:
     case E_::EndingText:
-    case E_::PresentDisapper:
-    case E_::Present_GiveFlagOn:
-    case E_::GivePresent_Finished:
     case E_::ED01_Start:
     case E_::ED02_Start:
     case E_::ED03_Start:
@@ -417,9 +433,35 @@ void MainSceneCR::Upgrade_Taberu_Reflesh() {
 
 void MainSceneCR::PanelQA_Taberu_Predetor_OFF() { Talk(TalkDataList::Get_TaberuPredetorWarning()); }
 
+// --- giving a present ------------------------------------------------------------------
+
 void MainSceneCR::PresentItem(PresentType PType) {
+  eng::Log::Info(std::string("プレゼントイベント開始 = ") + std::string(ToString(PType)));
   _NowPresentType = PType;
-  eng::Log::Info("PresentItem");
+  SetState(AnimatorIntKey::GivePresent);
+}
+
+void MainSceneCR::PresentItem_Appear() {
+  if (_NowPresentType == PresentType::Count) return;
+  eng::GameObject* obj = NewPresentItem(_NowPresentType);
+  if (obj)
+    if (auto* item = obj->GetComponent<PresentItemCR>()) item->AppearWithAnimation();
+  if (_SC) _SC->Put();
+}
+
+void MainSceneCR::Talk_PresentItem() {
+  if (_NowPresentType != PresentType::Count) Talk(TalkDataList::Get_GivePresent(_NowPresentType));
+}
+
+void MainSceneCR::PresentItem_Disappear() {
+  for (auto it = _ListPresentItems.rbegin(); it != _ListPresentItems.rend(); ++it) {
+    eng::GameObject* obj = it->get();
+    auto* item = obj ? obj->GetComponent<PresentItemCR>() : nullptr;
+    if (!item || item->GetPresentType() != _NowPresentType) continue;
+    _ListPresentItems.erase(std::next(it).base());
+    item->Disappear();
+    return;
+  }
 }
 
 void MainSceneCR::EndingListButtonPushed(EndingType endingType) {
