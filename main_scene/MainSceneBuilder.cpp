@@ -515,8 +515,8 @@ namespace Shop {
 // arrows sit in the side margins, the entries or cards between them.
 constexpr float kPanelWidth = 690, kPanelHeight = 640, kPanelBottom = 24;
 constexpr float kArrowWidth = 60, kArrowHeight = 104, kItemInsetX = kArrowWidth + 8, kItemInsetY = 16;
-constexpr float kPicture = 150, kHeaderHeight = 180, kRowHeight = 108;
-constexpr float kButtonWidth = 220, kButtonHeight = 96;
+constexpr float kPicture = 150, kHeaderHeight = 170, kRowHeight = 108;
+constexpr float kButtonWidth = 220, kWideButtonWidth = 300, kButtonHeight = 96;
 constexpr int kTitleSize = 34, kBodySize = 26, kPriceSize = 28;
 const Color kBar = Color::Hex(0x39e0d0), kBarGround = Color::Hex(0x0b0f1c, 0.85f);
 const Color kFrameTint = Color::Hex(0x8fe8df);
@@ -624,69 +624,70 @@ eng::Button* ShopButton(GameObject* parent, const std::string& name, Vec2 aMin, 
 GameObject* BuildUpgradeEntry(GameObject* parent, const ShopLayout& L) {
   using namespace Shop;
   auto* o = Fill(std::string("Upgrade_") + L.name, parent);
+  Animate(o, "ShopItem.controller.json");
+  o->AddComponent<DestroySelfController>();
+  auto* item = o->AddComponent<Upgrade_MenuItem>();
+  static const char* kButtons[] = {"Button_01", "Button_02", "Button_03"};
+
+  if (L.rows.size() == 1 && !L.rows[0].gauge) {
+    // One thing to buy: its picture large, as on a present card, and one wide button.
+    const ShopRow& r = L.rows[0];
+    ShopPicture(o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, 210, L.icon);
+    auto* title = UI("Title", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -226}, {0, 48});
+    AddText(title, L.title, kTitleSize, Look::kAmber, eng::Text::Anchor::MiddleCenter);
+    auto* text = UI("Description", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -278}, {-8, 90});
+    AddText(text, L.text, kBodySize, Look::kWhite, eng::Text::Anchor::UpperCenter)->lineSpacing = 1.1f;
+    auto* label = UI("Label", o, {0, 0}, {1, 0}, {0.5f, 0}, {0, 132}, {0, 34});
+    AddText(label, r.label, kBodySize, Look::kCyanText, eng::Text::Anchor::MiddleCenter);
+    ShopButton(o, kButtons[0], {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {320, 110}, r.caption);
+    return o;
+  }
+
   ShopPicture(o, {0, 1}, {0, 1}, {0, 1}, {0, -8}, kPicture, L.icon);
   auto* title = UI("Title", o, {0, 1}, {1, 1}, {0, 1}, {kPicture + 16, -4}, {-(kPicture + 16), 48});
   AddText(title, L.title, kTitleSize, Look::kAmber, eng::Text::Anchor::MiddleLeft);
   auto* text = UI("Description", o, {0, 1}, {1, 1}, {0, 1}, {kPicture + 16, -56}, {-(kPicture + 16), 110});
   AddText(text, L.text, kBodySize, Look::kWhite, eng::Text::Anchor::UpperLeft)->lineSpacing = 1.1f;
-
-  Animate(o, "ShopItem.controller.json");
-  o->AddComponent<DestroySelfController>();
-  auto* item = o->AddComponent<Upgrade_MenuItem>();
-  const bool buy = L.rows.size() == 1 && !L.rows[0].gauge;
-  static const char* kButtons[] = {"Button_01", "Button_02", "Button_03"};
   float y = -kHeaderHeight;
   int n = 0;
   for (const ShopRow& r : L.rows) {
     auto* row = UI("Row_" + std::to_string(n + 1), o, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
     y -= kRowHeight;
-    if (buy) {
-      // One thing to buy: a wide button under its name.
-      auto* label = UI("Label", row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 34});
-      AddText(label, r.label, kBodySize, Look::kCyanText, eng::Text::Anchor::MiddleCenter);
-      ShopButton(o, kButtons[0], {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y + kRowHeight - 44}, {300, 110}, r.caption);
-      break;
-    }
-    auto* label = UI("Label", row, {0, 1}, {1, 1}, {0, 1}, {0, 0}, {-(kButtonWidth + 16), 34});
+    // The eater's appetite and its switch have long captions: wider buttons.
+    const float buttonWidth = r.gauge ? kButtonWidth : kWideButtonWidth;
+    auto* label = UI("Label", row, {0, 1}, {1, 1}, {0, 1}, {0, 0}, {-(buttonWidth + 16), 34});
     AddText(label, r.label, kBodySize, Look::kCyanText, eng::Text::Anchor::MiddleLeft);
-    const float barWidth = kPanelWidth - 2 * kItemInsetX - kButtonWidth - 24;
     if (r.gauge) {
-      GuageCR* g = ShopGuage(row, "Guage", barWidth);
+      GuageCR* g = ShopGuage(row, "Guage", kPanelWidth - 2 * kItemInsetX - kButtonWidth - 24);
       (n == 0 ? item->_Guage01 : n == 1 ? item->_Guage02 : item->_Guage03) = g;
     }
     if (!r.caption) {
       // The eater's on/off switch: its text and colours say which it is.
-      auto* sw = UI("Button_Taberu", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {kButtonWidth, kButtonHeight - 8});
+      auto* sw = UI("Button_Taberu", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {buttonWidth, kButtonHeight - 8});
       MakeButton(sw, "Button", Look::kWhite, "", 0, Look::kWhite);
-      auto* t = Fill("Text", sw, 8);
-      AddText(t, "", kBodySize, Look::kWhite, eng::Text::Anchor::MiddleCenter);
+      AddText(Fill("Text", sw, 8), "", kBodySize, Look::kWhite, eng::Text::Anchor::MiddleCenter);
     } else {
       if (!r.gauge && *r.caption == '\0') {
-        // The eater's appetite: what it does now, beside its label.
-        auto* state = UI("Text01", row, {0, 1}, {0, 1}, {0, 1}, {200, -38}, {140, 40});
+        // The eater's appetite: what it does now, under its label.
+        auto* state = UI("Text01", row, {0, 1}, {0, 1}, {0, 1}, {24, -40}, {200, 40});
         item->_Text01 = AddText(state, "", kBodySize, Look::kAmber, eng::Text::Anchor::MiddleLeft);
       }
-      ShopButton(row, kButtons[n], {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {kButtonWidth, kButtonHeight}, r.caption);
+      ShopButton(row, kButtons[n], {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {buttonWidth, kButtonHeight}, r.caption);
     }
     ++n;
   }
   return o;
 }
 
-// The arrows of a paging panel, bound to its operations.
-template <class Panel>
-void ShopArrows(GameObject* o, Panel* panel, void (Panel::*left)(), void (Panel::*right)()) {
+// The paging arrows of a panel (the panel binds them by name).
+void ShopArrows(GameObject* o) {
   using namespace Shop;
-  eng::Ref<Panel> ref(panel);
-  auto arrow = [&](const char* name, const char* sprite, float ax, float x, void (Panel::*op)()) {
+  auto arrow = [&](const char* name, const char* sprite, float ax, float x) {
     auto* a = UI(name, o, {ax, 0.5f}, {ax, 0.5f}, {ax, 0.5f}, {x, 0}, {kArrowWidth, kArrowHeight});
-    auto* b = MakeButton(a, sprite, Look::kWhite, "", 0, Look::kWhite);
-    b->onClick.AddListener([ref, op] {
-      if (ref) (ref.get()->*op)();
-    });
+    MakeButton(a, sprite, Look::kWhite, "", 0, Look::kWhite);
   };
-  arrow("Button_L", "Arrow_L", 0, 6, left);
-  arrow("Button_R", "Arrow_R", 1, -6, right);
+  arrow("Button_L", "Arrow_L", 0, 6);
+  arrow("Button_R", "Arrow_R", 1, -6);
 }
 
 GameObject* ShopPanelFrame(GameObject* parent, const char* name) {
@@ -707,7 +708,7 @@ GameObject* BuildUpgradePanel(GameObject* parent) {
   u->_ItemParent = o->FindPath("Items");
   for (size_t i = 0; i < ShopLayouts().size(); ++i)
     u->_PrefabMenuItems[i] = eng::Template::Get(std::string("MainScene/Upgrade_") + ShopLayouts()[i].name);
-  ShopArrows(o, u, &UpgradeCR::ButtonPushed_L, &UpgradeCR::ButtonPushed_R);
+  ShopArrows(o);
   Popup(o, "ShopPanel.controller.json");
   return o;
 }
@@ -742,7 +743,7 @@ GameObject* BuildPresentPanel(GameObject* parent) {
   auto* p = o->AddComponent<PresentCR>();
   p->_ItemParent = o->FindPath("Items");
   p->PrefabMenuItem = eng::Template::Get("MainScene/Present_MenuItem");
-  ShopArrows(o, p, &PresentCR::ButtonPushed_L, &PresentCR::ButtonPushed_R);
+  ShopArrows(o);
   Popup(o, "ShopPanel.controller.json");
   return o;
 }

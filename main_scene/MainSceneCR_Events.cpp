@@ -396,6 +396,7 @@ void MainSceneCR::FukidashiPageStartAndEnded(FukidashiEventType E) {
       break;
     }
     case E_::GivePresent_Finished:
+      eng::Log::Info(std::string("プレゼントイベント終了 = ") + std::string(ToString(_NowPresentType)));
       dc.RemovePresent(_NowPresentType);
       _NowPresentType = PresentType::Count;
       SetState(AnimatorIntKey::Present);

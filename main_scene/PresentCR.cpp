@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
+#include "main_scene/MenuItemCR.h"
 #include "main_scene/Present_MenuItemCR.h"
 #include "services/SoundCR.h"
 
@@ -13,6 +14,7 @@ void PresentCR::Awake() {
 }
 
 void PresentCR::Start() {
+  BindPagingButtons(gameObject(), this, &PresentCR::ButtonPushed_L, &PresentCR::ButtonPushed_R);
   ListShowPresent.clear();
   for (int i = 0; i < static_cast<int>(PresentType::Count); ++i) ListShowPresent.push_back(static_cast<PresentType>(i));
   NowMenuItem = GetMenu(ListShowPresent.front());

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
+#include "main_scene/MenuItemCR.h"
 #include "services/SoundCR.h"
 
 using UT = UpgradeType;
@@ -51,6 +52,7 @@ void UpgradeCR::Awake() {
 }
 
 void UpgradeCR::Start() {
+  BindPagingButtons(gameObject(), this, &UpgradeCR::ButtonPushed_L, &UpgradeCR::ButtonPushed_R);
   // The main scene shows its Parts gauge while the shop is open.
   auto* r = eng::FindReceiver<IReceiveMainSceneEvent>(_EventReceiver.get());
   if (r) r->GuageAppear_Parts();
