@@ -508,6 +508,9 @@ GameObject* BuildShe(GameObject* parent) {
   she->_PrefabRegion = eng::Template::Get("MainScene/SheRegion");
   she->_PrefabEyeFlash = eng::Template::Get("MainScene/EyeFlash");
   she->_SpriteAtras = eng::Sprites::Atlas("main");
+  return o;
+}
+
 // --- the upgrade shop and the present panel -----------------------------------------------
 
 namespace Shop {
@@ -915,8 +918,9 @@ void Register() {
 void Build(eng::Scene&) {
   using namespace Look;
   // The room's drawing layers: the wall and what hangs on it, her monitor
-  // (the pendant hangs behind its screen), the presents standing in front.
-  eng::SortingLayers::Set({"Default", "MainSceneBackground", "Monitor", "Present"});
+  // (the pendant hangs behind its screen), the presents standing in front of
+  // it, and over them the tank, the door and her body (the default layer).
+  eng::SortingLayers::Set({"MainSceneBackground", "Monitor", "Present", "Default"});
   auto* root = GameObject::Create("MainScene");
   SoundCR* sc = SoundCR::CreateSoundObject(nullptr, "", "Ambience_Tank");
 
@@ -927,7 +931,9 @@ void Build(eng::Scene&) {
   camObj->AddComponent<Camera_MainSceneCR>();
   camObj->AddComponent<FitRoomToScreen>()->cam = cam;
 
-  auto* room = WorldSprite("Room", root, {0, 0}, "Room", 0)->gameObject();
+  auto* roomSprite = WorldSprite("Room", root, {0, 0}, "Room", -10);
+  roomSprite->SetSortingLayerName("MainSceneBackground");
+  auto* room = roomSprite->gameObject();
   auto* tank = WorldSprite("Tank", room, kTank, "Tank", 1)->gameObject();
   WorldSprite("Brain", tank, kBrain, "Brain", 3);
   auto* bubbles = GameObject::Create("Bubbles", tank);

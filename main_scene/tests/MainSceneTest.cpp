@@ -241,15 +241,19 @@ TEST_F(MainSceneMenu, EveryModeGoesThereAndBack) {
     eng::Ref<eng::GameObject>* panel = m.mode == MainSceneMode::Upgrade   ? &Cr()->_UpgradePanel
                                        : m.mode == MainSceneMode::Present ? &Cr()->_PresentPanel
                                                                           : nullptr;
-    if (panel) EXPECT_TRUE(*panel) << m.name << " opens its panel";
+    if (panel) {
+      EXPECT_TRUE(*panel) << m.name << " opens its panel";
+    }
     ASSERT_TRUE(TapUntilClick("Button_Back", 10)) << m.name;
     Seconds(1.5f);
     EXPECT_EQ(Cr()->_NowMode, MainSceneMode::MainMenu) << m.name;
     EXPECT_FALSE(Cr()->_ModeTitle) << m.name;
     EXPECT_TRUE(Cr()->_MainMenu->IsShowing()) << m.name;
-    if (panel) EXPECT_FALSE(*panel) << m.name << " closes its panel";
-    else if (m.mode != MainSceneMode::Regenerate)
+    if (panel) {
+      EXPECT_FALSE(*panel) << m.name << " closes its panel";
+    } else if (m.mode != MainSceneMode::Regenerate) {
       EXPECT_TRUE(log.Contains(std::string(m.name) + "_Appear")) << "its panel is asked for";
+    }
   }
 }
 

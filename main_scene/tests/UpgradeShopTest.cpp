@@ -41,8 +41,6 @@ struct ShopCase {
   Says says;
 };
 
-void Print(std::ostream& os, const ShopCase& c) { os << c.name; }
-
 Plant Parts(float p, Plant more = nullptr) {
   return [p, more](DataController& d) {
     d.SetParts(p);
@@ -211,16 +209,22 @@ TEST_P(UpgradeShopTable, TakesThePriceAndGivesTheEffectOrRefuses) {
   Click(c.button);
   Seconds(0.4f);
   EXPECT_FLOAT_EQ(Data().Parts(), std::clamp(parts - c.partsTaken, 0.0f, Constants::UpperLimit_Parts)) << "Parts";
-  if (c.value) EXPECT_FLOAT_EQ(c.value(Data()), c.valueAfter) << "the effect";
-  if (c.log) EXPECT_TRUE(log.Contains(c.log)) << c.log;
+  if (c.value) {
+    EXPECT_FLOAT_EQ(c.value(Data()), c.valueAfter) << "the effect";
+  }
+  if (c.log) {
+    EXPECT_TRUE(log.Contains(c.log)) << c.log;
+  }
   EXPECT_EQ(static_cast<bool>(Cr()->_Fukidashi), c.says == Says::Remark) << "her remark";
   const bool paid = Data().Parts() != parts;
   EXPECT_EQ(log.Contains("Parts = "), paid) << "the Parts are written only for a purchase";
   // A number shows the nominal cost even when the Parts are clamped (below).
   const bool clamped = Data().Parts() == 0 || Data().Parts() == Constants::UpperLimit_Parts;
-  if (paid && !clamped) EXPECT_EQ(PartsNumber(), (Data().Parts() > parts ? "+" : "-") +
-                                         std::to_string(static_cast<int>(std::abs(Data().Parts() - parts))))
-                << "the floating number beside the Parts gauge";
+  if (paid && !clamped) {
+    EXPECT_EQ(PartsNumber(), (Data().Parts() > parts ? "+" : "-") +
+                                 std::to_string(static_cast<int>(std::abs(Data().Parts() - parts))))
+        << "the floating number beside the Parts gauge";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, UpgradeShopTable, ::testing::ValuesIn(kCases),

@@ -1,7 +1,7 @@
 # The upgrade shop and the presents from a planted store: three presents kept,
 # one sold, the four weapons bought and raised a level each, both panels saving.
 brainlab_script_test(main_shop_presents main_shop_presents.txt 0
-  --plant "${CMAKE_CURRENT_SOURCE_DIR}/scripts/states/shop_presents.json"
+  --plant shop_presents_store.json
   --expect-log "フラグ追加 = Gived_Kuma" --expect-log "フラグ追加 = Gived_Ring"
   --expect-log "フラグ追加 = Throw_Flower" --expect-log "フラグ追加 = Gived_Dress"
   --expect-log "Saved FixedInfo" --expect-log "\"Gun_FireRate\":2" --expect-log "\"Taberu_MoveSpeed\":2"
