@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
+#include "collect_scene/CollectSceneBuilder.h"
 #include "engine/ui/PhraseModel.h"
 #include "main_scene/MainSceneBuilder.h"
 
@@ -19,6 +20,7 @@ void Install() {
   // Japanese lines break between phrases (the model is installed by tools/setup.sh).
   eng::LoadPhrases(std::string(BRAINLAB_ASSET_DIR) + "/" + eng::kPhraseModelFile);
   MainSceneBuilder::Register();
+  CollectSceneBuilder::Register();
 }
 
 void Start() {
