@@ -13,6 +13,10 @@
 #ifdef BRAINLAB_HAS_DATA
 #include "data/DataController.h"
 #endif
+#ifdef BRAINLAB_HAS_COLLECT_SCENE
+#include "collect_scene/CollectSceneCR.h"
+#include "engine/SceneManager.h"
+#endif
 
 void AppDriverHost::PointerDown(float fx, float fy) { eng::Input::InjectPointerDown(eng::Input::FractionToScreen(fx, fy)); }
 void AppDriverHost::PointerMove(float fx, float fy) { eng::Input::InjectPointerMove(eng::Input::FractionToScreen(fx, fy)); }
@@ -31,6 +35,29 @@ eng::DriverHost::ButtonQuery AppDriverHost::QueryButton(const std::string& name)
   q.dragToX = s.dragTo.x;
   q.dragToY = s.dragTo.y;
   return q;
+}
+
+bool AppDriverHost::Spawn(const std::string& kind, std::string& why) {
+#ifdef BRAINLAB_HAS_COLLECT_SCENE
+  eng::GameObject* root = eng::SceneManager::ActiveScene().Find("CollectScene");
+  CollectSceneCR* cr = root ? root->GetComponent<CollectSceneCR>() : nullptr;
+  if (!cr) {
+    why = "not in the collect scene";
+    return false;
+  }
+  for (int i = 0; i < EnumInfo<CharactorType>::Size; ++i) {
+    const auto type = static_cast<CharactorType>(i);
+    if (ToString(type) != kind) continue;
+    const bool spawned = cr->SpawnScheduled(type);
+    eng::Log::Info("spawn " + kind + (spawned ? ": spawned" : ": refused"));
+    return true;
+  }
+  why = "unknown kind";
+  return false;
+#else
+  why = "no collect scene in this build";
+  return false;
+#endif
 }
 
 bool AppDriverHost::QueryObject(const std::string& name, float& fx, float& fy) {

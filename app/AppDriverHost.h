@@ -18,6 +18,8 @@ class AppDriverHost : public eng::DriverHost {
   void PointerUp() override;
   ButtonQuery QueryButton(const std::string& name) override;
   bool QueryObject(const std::string& name, float& fx, float& fy) override;
+  /// The collect scene's spawn of that kind, as its schedule makes it.
+  bool Spawn(const std::string& kind, std::string& why) override;
   bool Screenshot(const std::string& path) override;
   bool Dump(const std::string& path) override;
   /// The one way the game goes to the background and back (system events and the driver).

@@ -129,6 +129,7 @@ GameObject* BuildFukidashi(GameObject* parent) {
   auto* text = AddText(textObj, "", FukidashiLayout::FONT_SIZE, Color::Hex(0x1b2033), Anchor::UpperLeft);
   text->lineSpacing = FukidashiLayout::LINE_SPACING;
   Animate(o, "main_scene/Fukidashi.controller.json");
+  o->AddComponent<DestroySelfController>();
   auto* f = o->AddComponent<FukidashiCR>();
   f->_TextFukidashi = text;
   auto* w = wrap->AddComponent<Fukidashi_CollectSceneCR>();
@@ -387,9 +388,19 @@ void SetPhysicsLayers() {
 
 namespace CollectSceneBuilder {
 
+std::vector<std::string>& Names() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+const std::vector<std::string>& TemplateNames() { return Names(); }
+
 void Register() {
-  EnemyTemplates::Register();
-  auto reg = [](const char* name, eng::Template::Builder b) { eng::Template::Register(name, std::move(b)); };
+  Names() = EnemyTemplates::Register();
+  auto reg = [](const char* name, eng::Template::Builder b) {
+    Names().emplace_back(name);
+    eng::Template::Register(name, std::move(b));
+  };
   reg("CollectScene/Fukidashi", BuildFukidashi);
   reg("CollectScene/BackButton", BuildBackButton);
   reg("CollectScene/ButtonTutrialSkip", BuildSkipButton);

@@ -202,6 +202,7 @@ void CollectSceneCR::CharactorDamageCommon(eng::GameObject* Target, float Damage
   if (mono && mono->HP <= 0 && ai->Alive()) {
     if (anim) anim->Destroyed();
     ai->SetAlive(false);
+    eng::Log::Info("Down " + Target->name);
     _BossAppearCount = std::max(0, _BossAppearCount - 1);
     Particle(_PrefabParticle_Small, Pos(Target), 1);
     DataController& dc = DataController::instance();

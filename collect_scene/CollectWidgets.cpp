@@ -133,7 +133,7 @@ void DoorAnimationCR::Damage() {
 void DoorAnimationCR::ShowLife(float life) {
   auto* sr = _Sprite.get();
   if (!sr) return;
-  const char* name = life <= 0 ? "CollectDoor_Broken" : life <= 2000 ? "CollectDoor_Damaged" : "CollectDoor";
+  const char* name = life <= 0 ? "CollectDoor_Broken" : life <= 1000 ? "CollectDoor_Damaged" : "CollectDoor";
   if (!sr->sprite || sr->sprite->name != name) sr->SetSprite(name);
 }
 

@@ -80,7 +80,7 @@ class DoorAnimationCR : public eng::Component, public eng::ICueReceiver {
   eng::Ref<eng::SpriteRenderer> _Sprite;
   eng::Ref<eng::ParticleSystem> _Particle_Spark;
   void Damage();
-  /// Shows the door intact, damaged (life at most 2000) or broken (no life).
+  /// Shows the door intact, damaged (life at most 1000) or broken (no life).
   void ShowLife(float life);
   void Particle_YellowSpark();
 };

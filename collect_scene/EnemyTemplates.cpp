@@ -224,15 +224,20 @@ const EnemyRow* Row(CharactorType kind) {
   return nullptr;
 }
 
-void Register() {
+std::vector<std::string> Register() {
+  std::vector<std::string> names;
+  auto reg = [&names](const std::string& name, eng::Template::Builder b) {
+    names.push_back(name);
+    eng::Template::Register(name, std::move(b));
+  };
   for (const auto& r : kEnemyRows) {
     const EnemyRow* row = &r;
-    eng::Template::Register(TemplateName(r.kind), [row](GameObject* p) { return BuildEnemy(*row, p); });
+    reg(TemplateName(r.kind), [row](GameObject* p) { return BuildEnemy(*row, p); });
   }
   for (const auto& s : kScrapRows)
     for (int d = 0; d < 2; ++d) {
       const ScrapRow* row = &s;
-      eng::Template::Register(TemplateName(s.kind) + "_" + std::to_string(d + 1),
+      reg(TemplateName(s.kind) + "_" + std::to_string(d + 1),
                               [row, d](GameObject* p) { return BuildScrap(*row, d, p); });
     }
   const struct {
@@ -244,7 +249,7 @@ void Register() {
   for (const auto& b : bonus) {
     const BonusPartsType t = b.type;
     const char* name = b.name;
-    eng::Template::Register(std::string("CollectScene/") + name, [t, name](GameObject* p) {
+    reg(std::string("CollectScene/") + name, [t, name](GameObject* p) {
       GameObject* o = BuildPickUp(name, name, 0.14f, p);
       auto* cr = o->AddComponent<BonusPartsCR>();
       cr->_BType = t;
@@ -254,7 +259,7 @@ void Register() {
   }
   for (int i = 0; i < EnumInfo<PresentType>::Size; ++i) {
     const auto t = static_cast<PresentType>(i);
-    eng::Template::Register(PresentTemplateName(t), [t](GameObject* p) {
+    reg(PresentTemplateName(t), [t](GameObject* p) {
       const std::string sprite = Constants::GetPresentItemFileName(t);
       GameObject* o = BuildPickUp("PresentItem_" + ToString(t), sprite.c_str(), 0.3f, p);
       auto* cr = o->AddComponent<PresentItem_CollectSceneCR>();
@@ -262,6 +267,7 @@ void Register() {
       return o;
     });
   }
+  return names;
 }
 
 }  // namespace EnemyTemplates

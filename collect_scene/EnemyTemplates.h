@@ -7,6 +7,7 @@
 // animator controller in assets/animations/collect_scene/; a kind that moves
 // in a new way also names a new Rig, built in BuildEnemy.
 #include <string>
+#include <vector>
 
 #include "data/Enums.h"
 #include "engine/Math.h"
@@ -44,7 +45,7 @@ struct EnemyRow {
 /// The row of a kind (null when the kind has no template yet).
 const EnemyRow* Row(CharactorType kind);
 
-/// Registers every template of this file with the engine.
-void Register();
+/// Registers every template of this file with the engine; returns their names.
+std::vector<std::string> Register();
 
 }  // namespace EnemyTemplates

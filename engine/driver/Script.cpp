@@ -29,6 +29,8 @@ constexpr Spec kSteps[] = {
     {"dump", StepKind::Dump},
     {"tap-object", StepKind::TapObject},
     {"drag-object", StepKind::DragObject},
+    {"drag-object-to", StepKind::DragObjectTo},
+    {"spawn", StepKind::Spawn},
     {"pause", StepKind::Pause},
     {"resume", StepKind::Resume},
     {"quit", StepKind::Quit},
@@ -168,6 +170,18 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
              ParseNumber(args[2], st.y2) && ParseNumber(args[3], st.seconds) && fraction(st.x2) &&
              fraction(st.y2) && st.seconds >= 0 &&
              (args.size() == 4 || (ParseNumber(args[4], st.timeout) && st.timeout > 0));
+        if (ok) st.text = args[0];
+        break;
+      case StepKind::DragObjectTo:
+        ok = (args.size() == 3 || args.size() == 4) && ParseNumber(args[2], st.seconds) && st.seconds >= 0 &&
+             (args.size() == 3 || (ParseNumber(args[3], st.timeout) && st.timeout > 0));
+        if (ok) {
+          st.text = args[0];
+          st.target = args[1];
+        }
+        break;
+      case StepKind::Spawn:
+        ok = args.size() == 1;
         if (ok) st.text = args[0];
         break;
       case StepKind::Release:

@@ -11,14 +11,15 @@ namespace eng {
 
 enum class StepKind {
   Wait, Tap, Press, Move, Release, Drag, Click, Hold, TapPoint, TapUntilClick, TapUntilLog,
-  AnswerUntilLog, UntilLog, Screenshot, Dump, TapObject, DragObject, Pause, Resume, Quit
+  AnswerUntilLog, UntilLog, Screenshot, Dump, TapObject, DragObject, DragObjectTo, Spawn, Pause, Resume, Quit
 };
 
 struct Step {
   StepKind kind = StepKind::Wait;
   int line = 0;          // 1-based line number in the script
   std::string source;    // the line as written (trimmed), for messages
-  std::string text;      // NAME, TEXT or FILE
+  std::string text;      // NAME, TEXT, FILE or KIND
+  std::string target;    // drag-object-to: the object the drag ends over
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   float seconds = 0;     // wait/drag/hold duration
   float timeout = 30;    // for the waiting steps

@@ -246,6 +246,30 @@ std::optional<int> ScriptRunner::Tick() {
         if (timedOut()) return Fail("object '" + s.text + "' not on screen"), 3;
         return std::nullopt;
       }
+      case StepKind::DragObjectTo: {
+        if (subPhase_ == 2) {
+          if (!DragFrames(targetX_, targetY_, dragToX_, dragToY_, s.seconds)) return std::nullopt;
+          Advance();
+          return std::nullopt;
+        }
+        float fx, fy, tx, ty;
+        if (host_.QueryObject(s.text, fx, fy) && host_.QueryObject(s.target, tx, ty)) {
+          targetX_ = fx;
+          targetY_ = fy;
+          dragToX_ = tx;
+          dragToY_ = ty;
+          subPhase_ = 2;
+          continue;
+        }
+        if (timedOut()) return Fail("objects '" + s.text + "' and '" + s.target + "' not both on screen"), 3;
+        return std::nullopt;
+      }
+      case StepKind::Spawn: {
+        std::string why;
+        if (!host_.Spawn(s.text, why)) return Fail("cannot spawn " + s.text + ": " + why), 3;
+        Advance();
+        continue;
+      }
       case StepKind::Pause:
         host_.SetApplicationPaused(true);
         Advance();

@@ -33,6 +33,14 @@ class DriverHost {
   virtual bool Screenshot(const std::string& path) = 0;
   virtual bool Dump(const std::string& path) = 0;
   virtual void SetApplicationPaused(bool paused) = 0;
+  /// `spawn KIND`: asks the game to spawn one enemy of the kind as its schedule
+  /// would. False (with the reason in `why`) when the game cannot: not in a
+  /// scene that spawns, or no such kind. A spawn the game's own rules refuse
+  /// (no room on the field) is not a failure.
+  virtual bool Spawn(const std::string& kind, std::string& why) {
+    why = "no scene here spawns enemies";
+    return false;
+  }
   /// Seconds of game time elapsed (the runner's clock).
   virtual double Now() = 0;
 };
@@ -76,6 +84,7 @@ class ScriptRunner {
   double dragStart_ = 0;
   int subPhase_ = 0;
   float targetX_ = 0, targetY_ = 0;
+  float dragToX_ = 0, dragToY_ = 0;  // drag-object-to: where the drag ends
   int scrolls_ = 0;
   // log lines since the script started and the match cursor
   LogCapture log_;

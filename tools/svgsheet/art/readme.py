@@ -126,7 +126,8 @@ DESCRIPTIONS = [
     # collect
     (r"Field", "the collect scene background; floor top at world y -0.2"),
     (r"CollectDoor", "the door at the left of the field (object \"Door\"), standing on the floor"),
-    (r"CollectDoor_Damaged", "the door with its life low: dented, cracked, red light"),
+    (r"CollectDoor_Damaged", "the door with its life low (1000 or less): dented, cracked, red light"),
+    (r"CollectDoor_Broken", "the door broken (no life left): the leaf torn from its hinges, the dark lab behind"),
     (r"Shield", "the shield standing before the door"),
     (r"Shield_Broken", "the shield broken, recovering"),
     (r"Gun_Base", "the gun's mount"),
