@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "collect_scene/CollectSceneBuilder.h"
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
-#include "collect_scene/CollectSceneBuilder.h"
 #include "engine/ui/PhraseModel.h"
 #include "main_scene/MainSceneBuilder.h"
 
