@@ -77,6 +77,8 @@ TEST_F(PhraseTest, LinesBreakBetweenPhrasesAndAreBalanced) {
       {"再生プロセスヲ開始シマス。", 8, "再生プロセスヲ/開始シマス。"},
       // A hand break stays; each side is laid on its own.
       {"さよなら。\n大好きだったよ。", 20, "さよなら。/大好きだったよ。"},
+      // A short quotation is kept whole (the model cuts 「なかった|こと」).
+      {"起きたことを「なかったこと」にする装置があるから。", 13, "起きたことを/「なかったこと」に/する装置があるから。"},
       // The rules still hold: no line starts with a closing mark.
       {"（タベルが人間を食べる機能を無効にします。）", 11, "（タベルが人間を食べる/機能を無効にします。）"},
   };

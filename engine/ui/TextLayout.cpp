@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <limits>
+
 #include "engine/ui/PhraseModel.h"
 
 namespace eng {
@@ -77,6 +79,14 @@ struct Glyph {
   int adv;
 };
 
+// Brackets whose short contents stay on one line when they can.
+bool OpensQuote(char32_t c) { return c == U'「' || c == U'『' || c == U'（' || c == U'('; }
+bool ClosesQuote(char32_t open, char32_t c) {
+  return (open == U'「' && c == U'」') || (open == U'『' && c == U'』') || (open == U'（' && c == U'）') ||
+         (open == U'(' && c == U')');
+}
+constexpr size_t kShortQuote = 12;  // characters between the brackets, at most
+
 // How a line may end before a glyph.
 enum Gap : char { kNoBreak = 0, kCharBreak = 1, kPhraseBreak = 2 };
 
@@ -84,7 +94,7 @@ enum Gap : char { kNoBreak = 0, kCharBreak = 1, kPhraseBreak = 2 };
 // glyph index where a line starts (the first is the paragraph's start).
 struct Greedy {
   int lines = 0;
-  int inPhrase = 0;  // lines ended inside a phrase (no phrase break was near enough)
+  bool exact = true;  // every line ends where a line may end and fits the width
 };
 
 Greedy Lay(const std::vector<Glyph>& g, const std::vector<char>& gap, size_t from, size_t to, int width,
@@ -119,17 +129,91 @@ Greedy Lay(const std::vector<Glyph>& g, const std::vector<char>& gap, size_t fro
           at = phrase;
         } else {
           at = any > start ? any : i;
-          if (gap[at] != kPhraseBreak) ++r.inPhrase;
+          if (gap[at] == kNoBreak) r.exact = false;  // cut where no rule allows it
         }
         cut = true;
         break;
       }
       w += g[i].adv;
+      if (width > 0 && !IsSpace(g[i].cp) && w > width) r.exact = false;  // a closing mark hangs
     }
     if (!cut) return r;
     start = at;
     while (start < to && IsSpace(g[start].cp)) ++start;  // a wrapped line starts at a word
     if (start >= to) return r;
+  }
+}
+
+// How good a place for a line break the gap before glyph j is: after the end
+// of a sentence (or a space) 0, after a comma or a closing mark 1, between
+// other phrases 2.
+int BreakClass(const std::vector<Glyph>& g, size_t j) {
+  static constexpr std::u32string_view kSentenceEnds = U"。．.!?！？";
+  static constexpr std::u32string_view kCommas = U"、，,」』）)…‥";
+  const char32_t a = g[j - 1].cp;
+  if (IsSpace(a) || kSentenceEnds.find(a) != std::u32string_view::npos) return 0;
+  return kCommas.find(a) != std::u32string_view::npos ? 1 : 2;
+}
+
+// Re-breaks a paragraph that the greedy fill laid in `lines` lines: of the
+// ways to lay it in no more lines, the one whose lines are most even (the
+// least sum of squared room left, the last line included, so it is never a
+// stub), breaking after a sentence rather than after a comma, and after a
+// comma rather than between other phrases (each worth about a quarter of
+// the line of room), and inside a phrase only where the fill had to. `starts` holds the fill's line
+// starts and gets the balanced ones.
+void Balance(const std::vector<Glyph>& g, const std::vector<char>& gap, size_t from, size_t to, int width,
+             int lines, std::vector<size_t>& starts) {
+  constexpr long long kInf = std::numeric_limits<long long>::max();
+  const long long wide = width;
+  const long long afterComma = (wide / 4) * (wide / 4);
+  const long long classPenalty[] = {0, afterComma, afterComma * 3 / 2};
+  const long long inPhrase = wide * wide * (lines + 1);  // more than all the room of every line
+  const size_t n = to - from;
+  thread_local std::vector<long long> cost;
+  thread_local std::vector<size_t> back;
+  const auto at = [n](int k, size_t p) { return size_t(k) * (n + 1) + p; };
+  cost.assign(size_t(lines + 1) * (n + 1), kInf);
+  back.assign(cost.size(), 0);
+  cost[at(0, 0)] = 0;  // state (k, p): k lines laid, the next starts at glyph from + p
+  for (int k = 0; k < lines; ++k) {
+    for (size_t s = 0; s < n; ++s) {
+      const long long before = cost[at(k, s)];
+      if (before == kInf) continue;
+      long long w = 0, trimmed = 0;
+      for (size_t j = s + 1; j <= n; ++j) {
+        const Glyph& last = g[from + j - 1];
+        w += last.adv;
+        if (!IsSpace(last.cp)) trimmed = w;
+        if (trimmed > wide) break;
+        const long long room = (wide - trimmed) * (wide - trimmed);
+        size_t next = j;
+        long long penalty = 0;
+        if (j < n) {
+          const char kind = gap[from + j];
+          if (kind == kNoBreak) continue;
+          penalty = kind == kCharBreak ? inPhrase : classPenalty[BreakClass(g, from + j)];
+          while (next < n && IsSpace(g[from + next].cp)) ++next;  // a wrapped line starts at a word
+        }
+        const long long total = before + room + penalty;
+        long long& best = cost[at(k + 1, next)];
+        if (total <= best) {  // of equals, the one with the longer first lines
+          best = total;
+          back[at(k + 1, next)] = s;
+        }
+      }
+    }
+  }
+  int bestLines = 0;
+  for (int k = 1; k <= lines; ++k) {
+    if (cost[at(k, n)] != kInf && (bestLines == 0 || cost[at(k, n)] < cost[at(bestLines, n)])) bestLines = k;
+  }
+  if (bestLines == 0) return;  // cannot happen for an exact fill; keep it
+  starts.assign(size_t(bestLines), 0);
+  size_t p = n;
+  for (int k = bestLines; k > 0; --k) {
+    p = back[at(k, p)];
+    starts[size_t(k - 1)] = from + p;
   }
 }
 
@@ -150,7 +234,7 @@ void BreakLines(std::string_view text, int maxWidth, const std::function<int(cha
   thread_local std::vector<Glyph> g;
   thread_local std::vector<char> gap, phrase;
   thread_local std::u32string para;
-  thread_local std::vector<size_t> starts, trial;
+  thread_local std::vector<size_t> starts;
   g.clear();
   for (size_t i = 0; i < text.size();) {
     size_t b = i;
@@ -183,21 +267,22 @@ void BreakLines(std::string_view text, int maxWidth, const std::function<int(cha
       const bool japanese = !IsSpace(a) && (IsWide(a) || IsWide(b));
       gap[k] = !japanese || model.empty() || phrase[k - from] ? kPhraseBreak : kCharBreak;
     }
-    const Greedy full = Lay(g, gap, from, to, maxWidth, &starts);
-    if (maxWidth > 0 && full.lines > 1) {
-      // Balance: the narrowest box that keeps the number of lines and breaks
-      // no more phrases, so the last line is never a stub of one or two characters.
-      auto ok = [&](int w) {
-        const Greedy t = Lay(g, gap, from, to, w, nullptr);
-        return t.lines <= full.lines && t.inPhrase <= full.inPhrase;
-      };
-      int lo = 1, hi = maxWidth;
-      while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (ok(mid)) hi = mid; else lo = mid + 1;
+    // A short quotation or aside (「なかったこと」, 『そざいあつめ』) is one
+    // phrase, whatever the model says inside it.
+    for (size_t k = from, open = to; k < to; ++k) {
+      if (OpensQuote(g[k].cp)) {
+        open = k;
+      } else if (open < to && ClosesQuote(g[open].cp, g[k].cp)) {
+        if (k - open <= kShortQuote) {
+          for (size_t q = open + 1; q < k; ++q) {
+            if (gap[q] == kPhraseBreak) gap[q] = kCharBreak;
+          }
+        }
+        open = to;
       }
-      if (hi < maxWidth && ok(hi)) Lay(g, gap, from, to, hi, &starts);
     }
+    const Greedy full = Lay(g, gap, from, to, maxWidth, &starts);
+    if (maxWidth > 0 && full.lines > 1 && full.exact) Balance(g, gap, from, to, maxWidth, full.lines, starts);
     for (size_t k = 0; k < starts.size(); ++k) {
       emit(starts[k], k + 1 < starts.size() ? starts[k + 1] : to);
     }

@@ -4,9 +4,11 @@
 // only inside a phrase too long for a line; never before closing marks and
 // prolonged sounds (、。」』）！？ー… and the like, small kana included) nor
 // after opening brackets (「『（ ...). Latin words break at spaces; a newline
-// always breaks (hand breaks in a text are newlines). The lines of each
-// paragraph are then balanced: laid in the narrowest box that keeps their
-// number, so a last line is never a stub of a character or two.
+// always breaks (hand breaks in a text are newlines); a short quotation
+// (「なかったこと」) stays whole. The lines of each paragraph are then
+// balanced: as even as they can be in no more lines than a greedy fill takes,
+// preferring a break after a sentence to one after a comma, and one after a
+// comma to one between other phrases, so a last line is never a stub.
 // The measure is a per-character advance, so the rules are tested without a font.
 #include <functional>
 #include <string_view>
