@@ -25,9 +25,12 @@ inline constexpr int MAX_LINES = 4;
 /// Distance from one baseline to the next, as a multiple of the font size.
 inline constexpr float LINE_SPACING = 1.25f;
 
-/// An answer button's caption box. A caption is one line at the full size:
-/// read at a glance, never shrunk to fit.
-inline constexpr int ANSWER_TEXT_WIDTH = 520;
+/// An answer button's caption box, between the arrow drawn at the button's
+/// left and its right edge (ANSWER_TEXT_X: the box's centre, right of the
+/// button's). A caption is one line at the full size: read at a glance, never
+/// shrunk to fit, never running under the arrow.
+inline constexpr int ANSWER_TEXT_WIDTH = 420;
+inline constexpr float ANSWER_TEXT_X = 86;
 inline constexpr int ANSWER_FONT_SIZE = 28;
 inline constexpr int ANSWER_MAX_LINES = 1;
 

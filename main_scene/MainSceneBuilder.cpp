@@ -218,7 +218,7 @@ GameObject* BuildFukidashiButton(GameObject* parent) {
   auto* o = UI("Button_Answer", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kAnswerHeight});
   MakeButton(o, "Button_Answer", kWhite, "", 0, kWhite);
   // The caption box of the talk library's fit rule, right of the frame's arrow.
-  auto* label = UI("Text", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 0},
+  auto* label = UI("Text", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {FukidashiLayout::ANSWER_TEXT_X, 0},
                    {FukidashiLayout::ANSWER_TEXT_WIDTH, kAnswerHeight - 16});
   auto* t = AddText(label, "", FukidashiLayout::ANSWER_FONT_SIZE, kWhite, eng::Text::Anchor::MiddleCenter);
   auto* fb = o->AddComponent<FukidashiButtonCR>();

@@ -73,6 +73,11 @@ TEST_F(PhraseTest, LinesBreakBetweenPhrasesAndAreBalanced) {
       // Balanced: three lines of about equal length instead of full, full, stub.
       {"動かなくなった相手は、指でつまんで右上の胃袋装置まで運んで。", 12,
        "動かなくなった相手は、/指でつまんで右上の/胃袋装置まで運んで。"},
+      // Of even layouts, the one that breaks after a sentence or a comma, and
+      // never between この and the word it points at.
+      {"……準備はいい？　私は、もうできてるよ。", 18, "……準備はいい？/私は、もうできてるよ。"},
+      {"私、あなたの奥さんで、この研究所の生き字引なんだから。", 18,
+       "私、あなたの奥さんで、/この研究所の生き字引なんだから。"},
       // A phrase longer than the line breaks inside, by the character rules.
       {"再生プロセスヲ開始シマス。", 8, "再生プロセスヲ/開始シマス。"},
       // A hand break stays; each side is laid on its own.

@@ -144,15 +144,22 @@ Greedy Lay(const std::vector<Glyph>& g, const std::vector<char>& gap, size_t fro
   }
 }
 
-// How good a place for a line break the gap before glyph j is: after the end
-// of a sentence (or a space) 0, after a comma or a closing mark 1, between
-// other phrases 2.
-int BreakClass(const std::vector<Glyph>& g, size_t j) {
+// How good a place for a line break the gap before glyph j (of a paragraph
+// starting at `from`) is: after the end of a sentence (or a space) 0, after a
+// comma or a closing mark 1, between other phrases 2, after a demonstrative
+// (この, その, あの, どの), which belongs with the word it points at, 3.
+int BreakClass(const std::vector<Glyph>& g, const std::vector<char>& gap, size_t from, size_t j) {
   static constexpr std::u32string_view kSentenceEnds = U"。．.!?！？";
   static constexpr std::u32string_view kCommas = U"、，,」』）)…‥";
+  static constexpr std::u32string_view kDemonstratives = U"こそあど";
   const char32_t a = g[j - 1].cp;
   if (IsSpace(a) || kSentenceEnds.find(a) != std::u32string_view::npos) return 0;
-  return kCommas.find(a) != std::u32string_view::npos ? 1 : 2;
+  if (kCommas.find(a) != std::u32string_view::npos) return 1;
+  if (a == U'の' && j >= from + 2 && kDemonstratives.find(g[j - 2].cp) != std::u32string_view::npos &&
+      (j == from + 2 || gap[j - 2] == kPhraseBreak)) {
+    return 3;
+  }
+  return 2;
 }
 
 // Re-breaks a paragraph that the greedy fill laid in `lines` lines: of the
@@ -160,14 +167,15 @@ int BreakClass(const std::vector<Glyph>& g, size_t j) {
 // least sum of squared room left, the last line included, so it is never a
 // stub), breaking after a sentence rather than after a comma, and after a
 // comma rather than between other phrases (each worth about a quarter of
-// the line of room), and inside a phrase only where the fill had to. `starts` holds the fill's line
+// the line of room; see BreakClass), and inside a phrase only where the fill
+// had to. `starts` holds the fill's line
 // starts and gets the balanced ones.
 void Balance(const std::vector<Glyph>& g, const std::vector<char>& gap, size_t from, size_t to, int width,
              int lines, std::vector<size_t>& starts) {
   constexpr long long kInf = std::numeric_limits<long long>::max();
   const long long wide = width;
   const long long afterComma = (wide / 4) * (wide / 4);
-  const long long classPenalty[] = {0, afterComma, afterComma * 3 / 2};
+  const long long classPenalty[] = {0, afterComma, afterComma * 3 / 2, afterComma * 3};
   const long long inPhrase = wide * wide * (lines + 1);  // more than all the room of every line
   const size_t n = to - from;
   thread_local std::vector<long long> cost;
@@ -192,7 +200,7 @@ void Balance(const std::vector<Glyph>& g, const std::vector<char>& gap, size_t f
         if (j < n) {
           const char kind = gap[from + j];
           if (kind == kNoBreak) continue;
-          penalty = kind == kCharBreak ? inPhrase : classPenalty[BreakClass(g, from + j)];
+          penalty = kind == kCharBreak ? inPhrase : classPenalty[BreakClass(g, gap, from, from + j)];
           while (next < n && IsSpace(g[from + next].cp)) ++next;  // a wrapped line starts at a word
         }
         const long long total = before + room + penalty;
