@@ -263,7 +263,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
               P("……ぷっ。あははは！　この人、間がうまい！", Nothing, LoveAdd250),
               P("笑いすぎて、泡がいっぱい出ちゃった。"),
               P("笑うと脳が若返るって、本当かも。"),
-              P("水槽の中でも、笑いじわってできるのかな。", Face_Tehepero, GPF),
+              P("笑ってばかりいたら、脳のしわも増えちゃうかな。", Face_Tehepero, GPF),
           };
         default:
           return {};
@@ -298,7 +298,7 @@ PageList PresentResult(FukidashiEventType FType, int No) {
               P("うん、行きたい！　体ができたら、二人でこの町を探そう。", Face_Smile),
               P("……って、どこの国かもわからないんだけど。", Face_Batten),
               P("まあいっか。世界中の海辺を回れば、いつか見つかるよね。", Face_Tehepero),
-              P("この絵は、旅の地図がわりにとっておくね。", LoveAdd700, GPF),
+              P("この絵は、旅の地図代わりにとっておくね。", LoveAdd700, GPF),
           };
         case 2:
           return {

@@ -78,6 +78,9 @@ TEST_F(PhraseTest, LinesBreakBetweenPhrasesAndAreBalanced) {
       {"……準備はいい？　私は、もうできてるよ。", 18, "……準備はいい？/私は、もうできてるよ。"},
       {"私、あなたの奥さんで、この研究所の生き字引なんだから。", 18,
        "私、あなたの奥さんで、/この研究所の生き字引なんだから。"},
+      // After a comma a phrase starts even where the model runs on (「それ、に|おい」).
+      {"アドレナリン！？　それ、においじゃなくて脳内物質！", 14,
+       "アドレナリン！？　それ、/においじゃなくて脳内物質！"},
       // A phrase longer than the line breaks inside, by the character rules.
       {"再生プロセスヲ開始シマス。", 8, "再生プロセスヲ/開始シマス。"},
       // A hand break stays; each side is laid on its own.

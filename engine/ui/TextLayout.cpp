@@ -273,7 +273,9 @@ void BreakLines(std::string_view text, int maxWidth, const std::function<int(cha
       const char32_t a = g[k - 1].cp, b = g[k].cp;
       if (!CanBreak(a, b)) continue;
       const bool japanese = !IsSpace(a) && (IsWide(a) || IsWide(b));
-      gap[k] = !japanese || model.empty() || phrase[k - from] ? kPhraseBreak : kCharBreak;
+      // After a comma or a full stop a new phrase always starts, whatever the model says.
+      const bool punctuated = a == U'、' || a == U'。' || a == U'！' || a == U'？';
+      gap[k] = !japanese || model.empty() || phrase[k - from] || punctuated ? kPhraseBreak : kCharBreak;
     }
     // A short quotation or aside (「なかったこと」, 『そざいあつめ』) is one
     // phrase, whatever the model says inside it.
