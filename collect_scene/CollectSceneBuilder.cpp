@@ -101,10 +101,17 @@ HiddenController* Popup(GameObject* o) {
   return h;
 }
 
+// A panel's ground: the translucent panel twice over, so that the field
+// behind it stays visible but does not muddle its text.
+void PanelGround(GameObject* o) {
+  AddImage(o, "Panel", Look::kWhite, false);
+  AddImage(Fill("Ground", o), "Panel", Look::kWhite, false);
+}
+
 // A banner that comes in, stays a moment and goes by itself.
-GameObject* Banner(const char* name, GameObject* parent, float y, Vec2 size, const char* ground) {
+GameObject* Banner(const char* name, GameObject* parent, float y, Vec2 size, bool ground) {
   auto* o = UI(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, size);
-  if (ground) AddImage(o, ground, Look::kWhite, false);
+  if (ground) PanelGround(o);
   Animate(o, "collect_scene/Banner.controller.json");
   o->AddComponent<DestroySelfController>();
   return o;
@@ -229,13 +236,13 @@ GameObject* BuildMurderCount(GameObject* parent) {
 }
 
 GameObject* BuildTextBanner(GameObject* parent, const char* name, float y, Color c, int size) {
-  auto* o = Banner(name, parent, y, {560, 150}, "Panel");
+  auto* o = Banner(name, parent, y, {560, 150}, true);
   Label(o, size, c);
   return o;
 }
 
 GameObject* BuildItemInformation(GameObject* parent) {
-  auto* o = Banner("ItemInformation", parent, 120, {520, 300}, "Panel");
+  auto* o = Banner("ItemInformation", parent, 120, {520, 300}, true);
   auto* img = UI("Image", o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140});
   AddImage(img, nullptr, Look::kWhite, false)->preserveAspect = true;
   auto* t = UI("Text", o, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-30, 110});
@@ -244,8 +251,9 @@ GameObject* BuildItemInformation(GameObject* parent) {
 }
 
 GameObject* BuildUnlockPanel(GameObject* parent) {
-  auto* o = UI("PanelCharactorUnlock", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {520, 360});
-  AddImage(o, "Panel", Look::kWhite, false);
+  // Above the field's floor, where the scrap and the downed enemies lie.
+  auto* o = UI("PanelCharactorUnlock", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {520, 340});
+  PanelGround(o);
   auto* title = UI("Title", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-30, 56});
   AddText(title, "ずかんに登録!", 32, Look::kCyan, Anchor::MiddleCenter, 2);
   auto* img = UI("Image", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {320, 170});
@@ -263,7 +271,7 @@ GameObject* BuildUnlockPanel(GameObject* parent) {
 
 GameObject* BuildBossInfo(GameObject* parent) {
   auto* o = UI("PanelBossInfo", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {640, 560});
-  AddImage(o, "Panel", Look::kWhite, false);
+  PanelGround(o);
   auto* img = UI("Image", o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {360, 240});
   auto* image = AddImage(img, nullptr, Look::kWhite, false);
   image->preserveAspect = true;
@@ -420,7 +428,7 @@ void Register() {
   reg("CollectScene/TextPopurarity", [](GameObject* p) {
     return BuildTextBanner(p, "TextPopurarity", 250, Look::kGold, 36);
   });
-  reg("CollectScene/MurderName", [](GameObject* p) { return BuildTextBanner(p, "MurderName", 80, Look::kRed, 36); });
+  reg("CollectScene/MurderName", [](GameObject* p) { return BuildTextBanner(p, "MurderName", -230, Look::kRed, 36); });
   reg("CollectScene/ItemInformation", BuildItemInformation);
   reg("CollectScene/PanelCharactorUnlock", BuildUnlockPanel);
   reg("CollectScene/PanelBossInfo", BuildBossInfo);

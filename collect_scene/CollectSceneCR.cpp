@@ -306,7 +306,9 @@ void CollectSceneCR::Gone(eng::GameObject* Charactor) {
 
 // --- talk -------------------------------------------------------------------------
 
-void CollectSceneCR::Talk(PageList TalkData) {
+void CollectSceneCR::Talk(PageList TalkData) { TalkPages(std::move(TalkData), false); }
+
+void CollectSceneCR::TalkPages(PageList TalkData, bool remark) {
   Fukidashi_CollectSceneCR* f = _Fukidashi.get();
   if (!f || !f->FukidashiIsAlive()) {
     f = nullptr;
@@ -322,7 +324,6 @@ void CollectSceneCR::Talk(PageList TalkData) {
   if (f) {
     // One-line remarks vanish by themselves while play goes on; the
     // tutorial's pages wait for a tap.
-    const bool remark = TalkData.size() == 1 && TalkData[0].AfterEType == FukidashiEventType::Nothing;
     if (auto* b = f->_FukidashiCR.get()) b->AutoClose = remark;
     f->SetPageList(std::move(TalkData));
   }
@@ -330,7 +331,7 @@ void CollectSceneCR::Talk(PageList TalkData) {
 }
 
 void CollectSceneCR::Talk(const std::string& TalkText) {
-  Talk(PageList{Page(TalkText, FukidashiEventType::Nothing, FukidashiEventType::Nothing)});
+  TalkPages(PageList{Page(TalkText, FukidashiEventType::Nothing, FukidashiEventType::Nothing)}, true);
 }
 
 void CollectSceneCR::FukidashiSubDisappeared(eng::GameObject* Fukidashi) {
@@ -345,6 +346,7 @@ void CollectSceneCR::FukidashiPageEnded(const Page& page) {
 // --- tutorial -----------------------------------------------------------------------
 
 void CollectSceneCR::TutrialTalk(int index) {
+  eng::Log::Info("Tutrial step " + std::to_string(index));
   if (auto pages = TalkDataList::Get_TutrialTalk(index)) Talk(std::move(*pages));
 }
 

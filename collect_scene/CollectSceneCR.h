@@ -197,6 +197,7 @@ class CollectSceneCR : public eng::Component,
   bool InRoster(eng::GameObject* o) const;
 
  private:
+  void TalkPages(PageList TalkData, bool remark);
   void FrameTutrial(float dt);
   void TutrialPageEnded();
   void TutrialTalk(int index);

@@ -330,7 +330,11 @@ void CollectSceneCR::DestroyedCharactor(eng::GameObject* Charactor) {
   BackButton_Appear();
   if (auto* sc = _SC.get(); sc && sc->BGMIsPlaying()) sc->StopBGM();
   DelayMethod(10, [this] { _NowBossType = CharactorType::Count; });
-  if (_BossAppearCount <= 10) TextBossAppearCount_Update(_BossAppearCount);
+  if (_BossAppearCount <= 10)
+    TextBossAppearCount_Update(_BossAppearCount);
+  else
+    TextBossCount_Hide();  // a countdown left from the fight (its gears) is over
+
 }
 
 // --- picking up and digestion -----------------------------------------------------------

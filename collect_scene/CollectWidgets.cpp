@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "collect_scene/CollectSceneEvents.h"
 #include "data/CharactorValueList.h"
@@ -174,10 +175,15 @@ void PickUpBase::Update() {
   const TouchInfo phase = AppUtil::GetTouch();
   if (phase != TouchInfo::Began && phase != TouchInfo::Moved) return;
   const eng::Vec3 w = AppUtil::GetTouchWorldPosition(eng::Camera::main());
-  eng::Collider2D* hit = eng::Physics2D::OverlapPoint({w.x, w.y}, _Mask);
-  if (!hit) return;
-  eng::GameObject* owner = hit->attachedRigidbody() ? hit->attachedRigidbody()->gameObject() : hit->gameObject();
-  if (owner != gameObject()) return;
+  // Every collider under the finger counts (the floor or an enemy may lie
+  // nearer than the pick-up on the layers it looks at).
+  static std::vector<eng::Collider2D*> hits;
+  eng::Physics2D::OverlapCircleNonAlloc({w.x, w.y}, 0.001f, hits, _Mask);
+  const bool mine = std::any_of(hits.begin(), hits.end(), [this](eng::Collider2D* c) {
+    eng::GameObject* owner = c->attachedRigidbody() ? c->attachedRigidbody()->gameObject() : c->gameObject();
+    return owner == gameObject();
+  });
+  if (!mine) return;
   _Waiting = false;
   Taken();
   if (auto* a = _Animator.get()) a->SetBool("Show", false);

@@ -177,14 +177,15 @@ GameObject* BuildEnemy(const EnemyRow& r, GameObject* parent) {
 GameObject* BuildScrap(const ScrapRow& r, int drawing, GameObject* parent) {
   auto* o = GameObject::Create(ToString(r.kind), parent);
   // Scrap bursts out of the fallen boss and tumbles onto the floor.
-  o->transform().localPosition = {eng::Random::Range(0.1f, 0.7f), eng::Random::Range(0.3f, 0.8f), 0};
+  o->transform().localPosition = {eng::Random::Range(-0.2f, 0.5f), eng::Random::Range(0.3f, 0.8f), 0};
   SpriteChild(o, r.sprites[drawing], "Charactor");
   o->AddComponent<CharactorValue_Mono>(r.kind);
   auto* animator = Animate(o, "collect_scene/Scrap.controller.json");
   auto* body = o->AddComponent<eng::Rigidbody2D>();
   body->SetMass(0.5f);
-  body->SetVelocity({eng::Random::Range(-1.2f, 1.2f), eng::Random::Range(0.5f, 2.0f)});
-  Box(o, r.size, {0, 0}, 0.6f);
+  body->SetVelocity({eng::Random::Range(-0.8f, 0.4f), eng::Random::Range(0.5f, 2.0f)});
+  // A thumb-sized target, however small the piece.
+  Box(o, {std::max(r.size.x, 0.2f), std::max(r.size.y, 0.16f)}, {0, 0}, 0.6f);
   auto* ai = o->AddComponent<AI_Base>();
   ai->SetAlive(false);
   auto* anim = o->AddComponent<CharactorAnimationCR>();
