@@ -81,6 +81,7 @@ const eng::CueTable<MainSceneCR>& MainSceneCR::Cues() {
       {"ConnectorAppear", &MainSceneCR::ConnectorAppear},
       {"ConnectorDisappear", &MainSceneCR::ConnectorDisappear},
       {"SE_Connector", &MainSceneCR::SE_Connector},
+      {"Fukidashi_Disappear", &MainSceneCR::Fukidashi_Disappear},
       {"GuageAppear_Parts", &MainSceneCR::GuageAppear_Parts},
       {"GuageAppear_Meat", &MainSceneCR::GuageAppear_Meat},
       {"GuageDisappear_Parts", &MainSceneCR::GuageDisappear_Parts},

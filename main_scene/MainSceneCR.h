@@ -189,6 +189,8 @@ class MainSceneCR : public eng::Component,
   void ConnectorDisappear();
   /// The connector's ratchet as it is lowered or raised.
   void SE_Connector();
+  /// Puts her bubble away (her hint or a warning left up when the rebuild begins).
+  void Fukidashi_Disappear();
   /// End of a region's rebuild sequence: the monitor comes back and she comments.
   void GenerateRegionAnimatoion_Finshed();
   /// Page event GenerateRegion_Animation_Finished: the next region, or the ending.

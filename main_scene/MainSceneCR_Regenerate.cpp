@@ -63,10 +63,7 @@ void MainSceneCR::RegeneratePanelAppear() {
   dc.SetFromEndingList(false);
 
   if (!dc.IsFlagIsOn(GameFlag::FirstTime_Regeneration)) {
-    if (_Fukidashi) {
-      if (auto* h = _Fukidashi->GetComponent<HiddenController>()) h->Hide();
-      _Fukidashi.reset();
-    }
+    Fukidashi_Disappear();
     Talk(TalkDataList::Get_RegenerationHint());
     dc.AddGameFlag(GameFlag::FirstTime_Regeneration);
   }
@@ -125,6 +122,12 @@ void MainSceneCR::ConnectorDisappear() {
     return;
   }
   HideAndForget(_Connector);
+}
+
+void MainSceneCR::Fukidashi_Disappear() {
+  if (!_Fukidashi) return;
+  if (auto* h = _Fukidashi->GetComponent<HiddenController>()) h->Hide();
+  _Fukidashi.reset();
 }
 
 void MainSceneCR::SE_Connector() {

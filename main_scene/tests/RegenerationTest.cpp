@@ -271,7 +271,6 @@ TEST_F(Regeneration, ACountRegionIsRebuiltAsTheHead) {
 TEST_F(Regeneration, TheRebuildShowsTheRegionThenTheBodyAndSheComments) {
   Data().SetParts(5000);
   Data().SetMeat(5000);
-  Data().AddGameFlag(GameFlag::FirstTime_Regeneration);
   Data().SetRegionStatus(RegionType::L_Leg, RegionStatus::Flesh);
   Data().SetRegionStatus(RegionType::R_Arm, RegionStatus::Machine);
   Data().SetNowGenerationgRegion(RegionType::R_Leg);
@@ -289,7 +288,7 @@ TEST_F(Regeneration, TheRebuildShowsTheRegionThenTheBodyAndSheComments) {
   Seconds(1.2f);
   EXPECT_TRUE(log.Contains(TalkDataList::Get_ComputerTalk(ComputerTalkType::Regenerate1)[0].text));
   EXPECT_TRUE(log.Contains(TalkDataList::Get_ComputerTalk(ComputerTalkType::Regenerate2)[0].text));
-  EXPECT_FALSE(Cr()->_Fukidashi) << "the computer's bubbles are not hers";
+  EXPECT_FALSE(Cr()->_Fukidashi) << "her hint, still up at the completion, is put away; the computer's bubbles are not hers";
   eng::Input::InjectPointerUp();
   Seconds(2.0f);
   ASSERT_EQ(She()->DicRegions().size(), 1u) << "the new region alone";
