@@ -13,6 +13,7 @@
 #include "dialogue/FukidashiCR.h"
 #include "dialogue/TalkDataList.h"
 #include "engine/Engine.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -115,12 +116,12 @@ void CollectSceneCR::Start() {
 
   for (CharactorType kind : kSpawnKinds) {
     const std::string name = EnemyTemplates::TemplateName(kind);
-    if (eng::Engine::Current().FindTemplate(name)) _DicPrefabCharactors[kind] = eng::Template::Get(name);
+    if (eng::Engine::Current().templates().Has(name)) _DicPrefabCharactors[kind] = eng::Template::Get(name);
   }
   for (int i = 0; i < EnumInfo<PresentType>::Size; ++i) {
     const auto p = static_cast<PresentType>(i);
     const std::string name = EnemyTemplates::PresentTemplateName(p);
-    if (eng::Engine::Current().FindTemplate(name)) DicPrefabPresentItem[p] = eng::Template::Get(name);
+    if (eng::Engine::Current().templates().Has(name)) DicPrefabPresentItem[p] = eng::Template::Get(name);
   }
 
   _PopularityLevel = Constants::GetPopularityLevel(dc.Popularity());

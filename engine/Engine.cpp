@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/ui/UISystem.h"
+#include "engine/TemplateLibrary.h"
 
 namespace eng {
 namespace {
@@ -24,7 +25,8 @@ Engine::Engine(EngineConfig config)
       input_(std::make_unique<InputState>()),
       physics_(std::make_unique<PhysicsWorld>(config_.fixedDeltaTime)),
       animators_(std::make_unique<AnimatorSystem>()),
-      ui_(std::make_unique<UISystem>()) {
+      ui_(std::make_unique<UISystem>()),
+      templates_(std::make_unique<TemplateLibrary>()) {
   previous_ = g_current;
   g_current = this;
   active_ = std::make_unique<Scene>("Untitled");
@@ -302,6 +304,8 @@ void Engine::LoadPendingScene() {
                                [](const Delay& d) { return !d.owner || !d.token->alive; }),
                 delays_.end());
   active_ = std::make_unique<Scene>(name);
+  // The scene reads and prepares its templates again as it builds.
+  templates_->Clear();
   auto it = scenes_.find(name);
   if (it != scenes_.end()) it->second(*active_);
   Log::Info("Scene loaded: " + name);
@@ -320,15 +324,6 @@ void Engine::KeepAcrossLoads(GameObject* root) {
   if (root->scene_ == kept_.get()) return;
   if (root->scene_) kept_->Adopt(root->scene_->Release(root));
   root->SetSceneRecursive(kept_.get());
-}
-
-void Engine::RegisterTemplate(const std::string& name, std::function<GameObject*(GameObject*)> builder) {
-  templates_[name] = std::move(builder);
-}
-
-const std::function<GameObject*(GameObject*)>* Engine::FindTemplate(const std::string& name) const {
-  auto it = templates_.find(name);
-  return it == templates_.end() ? nullptr : &it->second;
 }
 
 // ---- SceneManager: the game-facing face of the engine's scene handling.

@@ -39,6 +39,7 @@ class PhysicsWorld;
 class UISystem;
 struct InputState;
 struct RenderRegistry;
+class TemplateLibrary;
 
 enum class Stage { Input, FixedStep, Animate, Layout, Render, EndOfFrame, SceneLoaded, Count };
 
@@ -103,8 +104,9 @@ class Engine {
   void RegisterScene(const std::string& name, SceneManager::Builder builder);
   bool IsSceneRegistered(const std::string& name) const;
   void KeepAcrossLoads(GameObject* root);
-  void RegisterTemplate(const std::string& name, std::function<GameObject*(GameObject*)> builder);
-  const std::function<GameObject*(GameObject*)>* FindTemplate(const std::string& name) const;
+  /// The templates of this engine and the component types they can create;
+  /// file templates are forgotten when a scene loads (and read again by it).
+  TemplateLibrary& templates() { return *templates_; }
 
   // Clock, read through eng::Time.
   float deltaTime = 0, unscaledDeltaTime = 0;
@@ -160,7 +162,7 @@ class Engine {
   std::unique_ptr<Scene> kept_;
   std::string pendingScene_;
   std::unordered_map<std::string, SceneManager::Builder> scenes_;
-  std::unordered_map<std::string, std::function<GameObject*(GameObject*)>> templates_;
+  std::unique_ptr<TemplateLibrary> templates_;
 };
 
 }  // namespace eng

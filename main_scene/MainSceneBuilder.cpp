@@ -10,7 +10,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Engine.h"
 #include "engine/Template.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -28,6 +30,7 @@
 #include "main_scene/ButtonInteractiveCR.h"
 #include "main_scene/GuageFrameCR.h"
 #include "main_scene/MainSceneCR.h"
+#include "main_scene/MainSceneComponents.h"
 #include "main_scene/ModeTitleCR.h"
 #include "main_scene/MonitorCR.h"
 #include "main_scene/PresentCR.h"
@@ -243,116 +246,9 @@ GameObject* BuildPanelQA(GameObject* parent) {
   vlg->fitContentHeight = true;
   Popup(o, "PanelQA.controller.json");
   auto* qa = o->AddComponent<PanelQACR>();
-  qa->_PrefabFukidashiButton = eng::Template::Get("MainScene/FukidashiButton");
+  qa->_PrefabFukidashiButton = eng::Template::Get("main_scene/FukidashiButton");
   qa->_VerticalLayouter = list;
   qa->_FukidashiQuestion = bubbleObj->GetComponent<FukidashiCR>();
-  return o;
-}
-
-GameObject* BuildButtonBack(GameObject* parent) {
-  using namespace Look;
-  auto* o = UI("Button_Back", parent, {0, 1}, {0, 1}, {0, 1}, {20, -20}, {104, 104});
-  MakeButton(o, "BackButton", kWhite, "", 0, kWhite);
-  Popup(o);
-  return o;
-}
-
-GameObject* BuildButtonHideMainMenu(GameObject* parent) {
-  using namespace Look;
-  auto* o = UI("Button_HideMainMenu", parent, {1, 0}, {1, 0}, {1, 0}, {-16, kMenuHeight + 18}, {88, 88});
-  MakeButton(o, "HideMenuButton", kWhite, "", 0, kWhite);
-  Popup(o);
-  return o;
-}
-
-GameObject* BuildModeTitle(GameObject* parent) {
-  using namespace Look;
-  auto* o = UI("ModeTitle", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {90, -30}, {420, 80});
-  AddImage(o, "ModeTitle_Plate", kWhite, false);
-  auto* label = Fill("Text", o, 6);
-  auto* t = AddText(label, "", 34, kAmber, eng::Text::Anchor::MiddleCenter);
-  Popup(o);
-  o->AddComponent<ModeTitleCR>()->_TextTitle = t;
-  return o;
-}
-
-GameObject* BuildGuage(GameObject* parent) {
-  using namespace Look;
-  // The frame's art has the icon's socket at its left; the bar runs right of it.
-  auto* o = UI("Guage", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -140}, {kGuageWidth, kGuageHeight});
-  AddImage(o, "Guage_Frame", kWhite, false);
-  auto* iconObj = UI("Icon", o, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kGuageHeight * 0.5f + 2, 0},
-                     {kGuageHeight + 8, kGuageHeight + 8});
-  auto* icon = AddImage(iconObj, nullptr, kWhite, false);
-  icon->preserveAspect = true;
-  auto* barObj = UI("Bar", o, {0, 0}, {1, 1}, {0, 0.5f}, {kGuageHeight + 10, 0}, {-(kGuageHeight + 22), -18});
-  auto* bar = AddImage(barObj, "Guage_Fill", kPink, false);
-  bar->type = eng::Image::Type::Filled;
-  bar->fillMethod = eng::Image::FillMethod::Horizontal;
-  bar->SetFillAmount(0);
-  auto* textObj = UI("Text", o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {kGuageHeight * 0.5f, 0}, {-kGuageHeight, 0});
-  auto* text = AddText(textObj, "", 24, kWhite, eng::Text::Anchor::MiddleCenter, 2);
-  Popup(o);
-  auto* g = o->AddComponent<GuageCR>();
-  g->_ImageGuage = bar;
-  g->_TextValue = text;
-  g->_SC = SceneSound();
-  g->_EnableSound = true;
-  // Every status the scene shows has this upper limit; a new gauge shows its
-  // value at once and its bar fills toward it.
-  g->MAX_VALUE = kGuageMax;
-  auto* gf = o->AddComponent<GuageFrameCR>();
-  gf->_ImageIcon = icon;
-  gf->_ImageGuage = bar;
-  return o;
-}
-
-GameObject* BuildTextValue(GameObject* parent) {
-  using namespace Look;
-  auto* o = UI("TextValue", parent, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {200, 50});
-  auto* t = AddText(o, "", 32, kAmber, eng::Text::Anchor::MiddleLeft, 2);
-  Animate(o, "TextValue.controller.json");
-  o->AddComponent<DestroySelfController>();
-  o->AddComponent<TextValueCR>()->_Text = t;
-  return o;
-}
-
-GameObject* BuildEffectText(GameObject* parent, const char* name, const char* text, Color c) {
-  auto* o = UI(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {640, 110});
-  AddText(o, text, 56, c, eng::Text::Anchor::MiddleCenter, 3);
-  Animate(o, "TextEffect.controller.json");
-  o->AddComponent<DestroySelfController>();
-  return o;
-}
-
-GameObject* BuildFadeOut(GameObject* parent) {
-  auto* o = Fill("FadeOut", parent);
-  AddImage(o, "White", Color::Hex(0x05070d, 1), false);
-  Popup(o, "FadeOut.controller.json");
-  return o;
-}
-
-GameObject* BuildOpeningTitle(GameObject* parent) {
-  using namespace Look;
-  auto* o = Fill("OpeningTitle", parent);
-  auto* ground = Fill("Ground", o);
-  AddImage(ground, "White", Color::Hex(0x05070d, 0.55f), false);
-  auto* logo = UI("Logo", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {480, 300});
-  AddImage(logo, "Title_Emblem", kWhite, false)->preserveAspect = true;
-  auto* title = UI("TitleText", logo, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {120, 0});
-  AddText(title, "ブレインラボ", 80, kCyan, eng::Text::Anchor::MiddleCenter, 4);
-  auto* sub = UI("Subtitle", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {640, 60});
-  AddText(sub, "～ 脳みそになった妻と ～", 32, kAmber, eng::Text::Anchor::MiddleCenter, 2);
-  Animate(o, "OpeningTitle.controller.json");
-  o->AddComponent<DestroySelfController>();
-  return o;
-}
-
-GameObject* BuildTextTapToStart(GameObject* parent) {
-  using namespace Look;
-  auto* o = UI("Text_TapToStart", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {640, 90});
-  AddText(o, "タップでスタート", 40, kAmber, eng::Text::Anchor::MiddleCenter);
-  Animate(o, "TapToStart.controller.json");
   return o;
 }
 
@@ -377,17 +273,6 @@ GameObject* BuildPanelCredit(GameObject* parent) {
     if (auto* sc = SceneSound()) sc->Button();
     if (hr) hr->Hide();
   });
-  return o;
-}
-
-GameObject* BuildTankBubble(GameObject* parent, bool big) {
-  auto* o = GameObject::Create(big ? "Bubble_Big" : "Bubble_Small", parent);
-  auto* sr = o->AddComponent<eng::SpriteRenderer>();
-  sr->SetSprite(big ? "Bubble_Big" : "Bubble_Small");
-  sr->SetSortingLayerName("Default");
-  sr->sortingOrder = 2;
-  Animate(o, "TankBubble.controller.json");
-  o->AddComponent<DestroySelfController>();
   return o;
 }
 
@@ -505,8 +390,8 @@ GameObject* BuildEyeFlash(GameObject* parent) {
 GameObject* BuildShe(GameObject* parent) {
   auto* o = GameObject::Create("She", parent);
   auto* she = o->AddComponent<SheController>();
-  she->_PrefabRegion = eng::Template::Get("MainScene/SheRegion");
-  she->_PrefabEyeFlash = eng::Template::Get("MainScene/EyeFlash");
+  she->_PrefabRegion = eng::Template::Get("main_scene/SheRegion");
+  she->_PrefabEyeFlash = eng::Template::Get("main_scene/EyeFlash");
   she->_SpriteAtras = eng::Sprites::Atlas("main");
   return o;
 }
@@ -710,7 +595,7 @@ GameObject* BuildUpgradePanel(GameObject* parent) {
   auto* u = o->AddComponent<UpgradeCR>();
   u->_ItemParent = o->FindPath("Items");
   for (size_t i = 0; i < ShopLayouts().size(); ++i)
-    u->_PrefabMenuItems[i] = eng::Template::Get(std::string("MainScene/Upgrade_") + ShopLayouts()[i].name);
+    u->_PrefabMenuItems[i] = eng::Template::Get(std::string("main_scene/Upgrade_") + ShopLayouts()[i].name);
   ShopArrows(o);
   Popup(o, "ShopPanel.controller.json");
   return o;
@@ -745,7 +630,7 @@ GameObject* BuildPresentPanel(GameObject* parent) {
   auto* o = ShopPanelFrame(parent, "PanelPresent");
   auto* p = o->AddComponent<PresentCR>();
   p->_ItemParent = o->FindPath("Items");
-  p->PrefabMenuItem = eng::Template::Get("MainScene/Present_MenuItem");
+  p->PrefabMenuItem = eng::Template::Get("main_scene/Present_MenuItem");
   ShopArrows(o);
   Popup(o, "ShopPanel.controller.json");
   return o;
@@ -881,37 +766,25 @@ GameObject* BuildMonitor(GameObject* parent, SoundCR* sc) {
 namespace MainSceneBuilder {
 
 void Register() {
-  auto reg = [](const char* name, eng::Template::Builder b) { eng::Template::Register(name, std::move(b)); };
-  reg("MainScene/Fukidashi", [](GameObject* p) { return BuildFukidashi(p, false); });
-  reg("MainScene/Fukidashi_Square", [](GameObject* p) { return BuildFukidashi(p, true); });
-  reg("MainScene/FukidashiButton", BuildFukidashiButton);
-  reg("MainScene/PanelQA", BuildPanelQA);
-  reg("MainScene/ButtonBack", BuildButtonBack);
-  reg("MainScene/ButtonHideMainMenu", BuildButtonHideMainMenu);
-  reg("MainScene/ModeTitle", BuildModeTitle);
-  reg("MainScene/Guage", BuildGuage);
-  reg("MainScene/TextValue", BuildTextValue);
-  reg("MainScene/FadeOut", BuildFadeOut);
-  reg("MainScene/OpeningTitle", BuildOpeningTitle);
-  reg("MainScene/TextTapToStart", BuildTextTapToStart);
-  reg("MainScene/Text_Love_Up", [](GameObject* p) { return BuildEffectText(p, "Text_Love_Up", "Love UP!", Look::kPink); });
-  reg("MainScene/Text_Love_Down", [](GameObject* p) { return BuildEffectText(p, "Text_Love_Down", "Love DOWN…", Color::Hex(0x8fa3b8)); });
-  reg("MainScene/Text_Parts_Up", [](GameObject* p) { return BuildEffectText(p, "Text_Parts_Up", "Parts UP!", Look::kCyan); });
-  reg("MainScene/Text_Parts_Down", [](GameObject* p) { return BuildEffectText(p, "Text_Parts_Down", "Parts DOWN…", Color::Hex(0x8fa3b8)); });
-  reg("MainScene/PanelCredit", BuildPanelCredit);
-  reg("MainScene/BubbleBig", [](GameObject* p) { return BuildTankBubble(p, true); });
-  reg("MainScene/BubbleSmall", [](GameObject* p) { return BuildTankBubble(p, false); });
-  reg("MainScene/RegeneratePanel", BuildRegeneratePanel);
-  reg("MainScene/Connector", BuildConnector);
-  reg("MainScene/SheRegion", BuildSheRegion);
-  reg("MainScene/EyeFlash", BuildEyeFlash);
-  reg("MainScene/She", BuildShe);
+  eng::TemplateLibrary& templates = eng::Engine::Current().templates();
+  RegisterMainSceneComponents(templates.types());
+  auto reg = [&](const char* name, eng::Template::Builder b) { templates.Register(name, std::move(b)); };
+  reg("main_scene/Fukidashi", [](GameObject* p) { return BuildFukidashi(p, false); });
+  reg("main_scene/Fukidashi_Square", [](GameObject* p) { return BuildFukidashi(p, true); });
+  reg("main_scene/FukidashiButton", BuildFukidashiButton);
+  reg("main_scene/PanelQA", BuildPanelQA);
+  reg("main_scene/PanelCredit", BuildPanelCredit);
+  reg("main_scene/RegeneratePanel", BuildRegeneratePanel);
+  reg("main_scene/Connector", BuildConnector);
+  reg("main_scene/SheRegion", BuildSheRegion);
+  reg("main_scene/EyeFlash", BuildEyeFlash);
+  reg("main_scene/She", BuildShe);
   for (const ShopLayout& L : ShopLayouts())
-    reg((std::string("MainScene/Upgrade_") + L.name).c_str(), [&L](GameObject* p) { return BuildUpgradeEntry(p, L); });
-  reg("MainScene/PanelUpgrade", BuildUpgradePanel);
-  reg("MainScene/Present_MenuItem", BuildPresentCard);
-  reg("MainScene/PanelPresent", BuildPresentPanel);
-  reg("MainScene/PresentItem", BuildPresentItem);
+    reg((std::string("main_scene/Upgrade_") + L.name).c_str(), [&L](GameObject* p) { return BuildUpgradeEntry(p, L); });
+  reg("main_scene/PanelUpgrade", BuildUpgradePanel);
+  reg("main_scene/Present_MenuItem", BuildPresentCard);
+  reg("main_scene/PanelPresent", BuildPresentPanel);
+  reg("main_scene/PresentItem", BuildPresentItem);
   eng::SceneManager::Register("MainScene", Build);
 }
 
@@ -921,6 +794,9 @@ void Build(eng::Scene&) {
   // (the pendant hangs behind its screen), the presents standing in front of
   // it, and over them the tank, the door and her body (the default layer).
   eng::SortingLayers::Set({"MainSceneBackground", "Monitor", "Present", "Default"});
+  // Every template of the scene is read and checked now, not at its first use.
+  eng::TemplateLibrary& templates = eng::Engine::Current().templates();
+  templates.LoadFolder("main_scene");
   auto* root = GameObject::Create("MainScene");
   SoundCR* sc = SoundCR::CreateSoundObject(nullptr, "", "Ambience_Tank");
 
@@ -945,8 +821,8 @@ void Build(eng::Scene&) {
   GameObject* monitor = BuildMonitor(room, sc);
 
   auto* bc = tank->AddComponent<BubbleCreator>();
-  bc->_PrefabBubbleBig = eng::Template::Get("MainScene/BubbleBig");
-  bc->_PrefabBubbleSmall = eng::Template::Get("MainScene/BubbleSmall");
+  bc->_PrefabBubbleBig = eng::Template::Get("main_scene/BubbleBig");
+  bc->_PrefabBubbleSmall = eng::Template::Get("main_scene/BubbleSmall");
   bc->_Parent = bubbles;
 
   auto* canvas = GameObject::Create("Canvas", root);
@@ -973,30 +849,32 @@ void Build(eng::Scene&) {
   cr->_Monitor = monitor;
   cr->_bubbleCreator = bc;
   cr->_Door = door;
-  cr->_PrefabButtonBack = eng::Template::Get("MainScene/ButtonBack");
-  cr->_PrefabFukidashi = eng::Template::Get("MainScene/Fukidashi");
-  cr->_PrefabFukidashi_Square = eng::Template::Get("MainScene/Fukidashi_Square");
-  cr->_PrefabModeTitle = eng::Template::Get("MainScene/ModeTitle");
-  cr->_PrefabGuage = eng::Template::Get("MainScene/Guage");
-  cr->_PrefabTextValue = eng::Template::Get("MainScene/TextValue");
-  cr->_PrefabPanelQA = eng::Template::Get("MainScene/PanelQA");
-  cr->_PrefabFadeOut = eng::Template::Get("MainScene/FadeOut");
-  cr->_PrefabOpeningTitle = eng::Template::Get("MainScene/OpeningTitle");
-  cr->_PrefabTextTapToStart = eng::Template::Get("MainScene/TextTapToStart");
+  cr->_PrefabButtonBack = eng::Template::Get("main_scene/ButtonBack");
+  cr->_PrefabFukidashi = eng::Template::Get("main_scene/Fukidashi");
+  cr->_PrefabFukidashi_Square = eng::Template::Get("main_scene/Fukidashi_Square");
+  cr->_PrefabModeTitle = eng::Template::Get("main_scene/ModeTitle");
+  cr->_PrefabGuage = eng::Template::Get("main_scene/Guage");
+  cr->_PrefabTextValue = eng::Template::Get("main_scene/TextValue");
+  cr->_PrefabPanelQA = eng::Template::Get("main_scene/PanelQA");
+  cr->_PrefabFadeOut = eng::Template::Get("main_scene/FadeOut");
+  cr->_PrefabOpeningTitle = eng::Template::Get("main_scene/OpeningTitle");
+  cr->_PrefabTextTapToStart = eng::Template::Get("main_scene/TextTapToStart");
   cr->_PrefabFlashFullSceen = FlashCR::Template();
-  cr->_PrefabText_Love_Up = eng::Template::Get("MainScene/Text_Love_Up");
-  cr->_PrefabText_Love_Down = eng::Template::Get("MainScene/Text_Love_Down");
-  cr->_PrefabText_Parts_Up = eng::Template::Get("MainScene/Text_Parts_Up");
-  cr->_PrefabText_Parts_Down = eng::Template::Get("MainScene/Text_Parts_Down");
-  cr->_PrefabButtonHideMainMenu = eng::Template::Get("MainScene/ButtonHideMainMenu");
-  cr->_PrefabPanelCredit = eng::Template::Get("MainScene/PanelCredit");
+  cr->_PrefabText_Love_Up = eng::Template::Get("main_scene/Text_Love_Up");
+  cr->_PrefabText_Love_Down = eng::Template::Get("main_scene/Text_Love_Down");
+  cr->_PrefabText_Parts_Up = eng::Template::Get("main_scene/Text_Parts_Up");
+  cr->_PrefabText_Parts_Down = eng::Template::Get("main_scene/Text_Parts_Down");
+  cr->_PrefabButtonHideMainMenu = eng::Template::Get("main_scene/ButtonHideMainMenu");
+  cr->_PrefabPanelCredit = eng::Template::Get("main_scene/PanelCredit");
   cr->PrefabPanelContact = PanelContactCR::Template();
-  cr->_PrefabRegeneratePanel = eng::Template::Get("MainScene/RegeneratePanel");
-  cr->_PrefabConnector = eng::Template::Get("MainScene/Connector");
-  cr->_PrefabShe = eng::Template::Get("MainScene/She");
-  cr->_PrefabUpgradePanel = eng::Template::Get("MainScene/PanelUpgrade");
-  cr->_PrefabPresentPanel = eng::Template::Get("MainScene/PanelPresent");
-  cr->_PrefabPresentItem = eng::Template::Get("MainScene/PresentItem");
+  cr->_PrefabRegeneratePanel = eng::Template::Get("main_scene/RegeneratePanel");
+  cr->_PrefabConnector = eng::Template::Get("main_scene/Connector");
+  cr->_PrefabShe = eng::Template::Get("main_scene/She");
+  cr->_PrefabUpgradePanel = eng::Template::Get("main_scene/PanelUpgrade");
+  cr->_PrefabPresentPanel = eng::Template::Get("main_scene/PanelPresent");
+  cr->_PrefabPresentItem = eng::Template::Get("main_scene/PresentItem");
+  // Nothing a template draws is rasterised for the first time mid-game.
+  templates.PrepareSpritesForScreen();
 }
 
 }  // namespace MainSceneBuilder

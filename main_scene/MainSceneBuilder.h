@@ -14,14 +14,4 @@ namespace MainSceneBuilder {
 void Register();
 /// Fills a fresh scene (the registered builder).
 void Build(eng::Scene& scene);
-/// Names of the templates the scene uses.
-inline constexpr const char* kTemplates[] = {
-    "MainScene/Fukidashi",       "MainScene/Fukidashi_Square", "MainScene/PanelQA",
-    "MainScene/FukidashiButton", "MainScene/ButtonBack",       "MainScene/ButtonHideMainMenu",
-    "MainScene/ModeTitle",       "MainScene/Guage",            "MainScene/TextValue",
-    "MainScene/FadeOut",         "MainScene/OpeningTitle",     "MainScene/TextTapToStart",
-    "MainScene/Text_Love_Up",    "MainScene/Text_Love_Down",   "MainScene/Text_Parts_Up",
-    "MainScene/Text_Parts_Down", "MainScene/PanelCredit",
-    "MainScene/BubbleBig",       "MainScene/BubbleSmall",
-};
 }  // namespace MainSceneBuilder

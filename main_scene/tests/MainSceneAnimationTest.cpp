@@ -4,6 +4,7 @@
 // animation has a state for every "State" value.
 #include <gtest/gtest.h>
 
+#include "engine/TemplateLibrary.h"
 #include "engine/anim/AnimationValidator.h"
 #include "engine/anim/AnimatorController.h"
 #include "main_scene/MainSceneMode.h"
@@ -35,7 +36,12 @@ TEST_F(MainSceneAnimation, EveryCueAndParameterOfTheSceneAndItsTemplatesExists) 
   for (auto& root : eng::SceneManager::ActiveScene().roots()) Validate(root.get(), root->name);
   auto* canvas = Find("Canvas");
   ASSERT_NE(canvas, nullptr);
-  for (const char* name : MainSceneBuilder::kTemplates) {
+  // Every template the scene loaded, and the examples of the template guide.
+  auto& templates = eng::Engine::Current().templates();
+  EXPECT_EQ(templates.LoadFolder("examples"), 0);
+  const std::vector<std::string> names = templates.Names();
+  EXPECT_GE(names.size(), 20u);
+  for (const std::string& name : names) {
     eng::GameObject* copy = eng::Template::Get(name).Instantiate(canvas);
     ASSERT_NE(copy, nullptr) << name;
     Validate(copy, name);

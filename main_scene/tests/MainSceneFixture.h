@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -54,6 +55,7 @@ class MainSceneFixture : public ::testing::Test {
     graphics_ = std::make_unique<eng::Graphics>(*engine_, &display_);
     eng::Sprites::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/sprites");
     eng::AnimationLibrary::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/animations");
+    eng::TemplateLibrary::SetRoot(std::string(BRAINLAB_ASSET_DIR) + "/templates");
     eng::AudioClip::AddSearchPath(std::string(BRAINLAB_GENERATED_DIR) + "/sounds");
     eng::Random::Seed(7);
     platform::Clock::Instance().SetFake("2026-12-23T10:00:00+09:00");

@@ -414,7 +414,7 @@ TEST_F(Regeneration, NothingToCloseOnlySaysSo) {
 // head, and the regions coming in one after another.
 TEST_F(Regeneration, HerHairFollowsTheHeadInTheMiddleButIsHerOwnOnTheBody) {
   StartScene();
-  auto* obj = eng::Template::Get("MainScene/She").Instantiate(Cr()->_FrontItems.get());
+  auto* obj = eng::Template::Get("main_scene/She").Instantiate(Cr()->_FrontItems.get());
   Cr()->_She = obj->GetComponent<SheController>();
   She()->CreateRegion_Center(RegionType::Head, RegionStatus::Machine);
   EXPECT_EQ(RegionSpriteName(RegionType::Head), "She_Head_Machine");
