@@ -401,10 +401,10 @@ GameObject* BuildShe(GameObject* parent) {
 namespace Shop {
 // The panels stand over the lower half of the screen, under her bubble; the
 // arrows sit in the side margins, the entries or cards between them.
-constexpr float kPanelWidth = 690, kPanelHeight = 640, kPanelBottom = 24;
+constexpr float kPanelWidth = 690, kPanelHeight = 570, kPanelBottom = 24;
 constexpr float kArrowWidth = 60, kArrowHeight = 104, kItemInsetX = kArrowWidth + 8, kItemInsetY = 16;
-constexpr float kPicture = 150, kHeaderHeight = 170, kRowHeight = 108;
-constexpr float kButtonWidth = 220, kWideButtonWidth = 300, kButtonHeight = 96;
+constexpr float kPicture = 130, kHeaderHeight = 150, kRowHeight = 96;
+constexpr float kButtonWidth = 220, kWideButtonWidth = 300, kButtonHeight = 88;
 constexpr int kTitleSize = 34, kBodySize = 26, kPriceSize = 28;
 const Color kBar = Color::Hex(0x39e0d0), kBarGround = Color::Hex(0x0b0f1c, 0.85f);
 const Color kFrameTint = Color::Hex(0x8fe8df);
@@ -520,10 +520,10 @@ GameObject* BuildUpgradeEntry(GameObject* parent, const ShopLayout& L) {
   if (L.rows.size() == 1 && !L.rows[0].gauge) {
     // One thing to buy: its picture large, as on a present card, and one wide button.
     const ShopRow& r = L.rows[0];
-    ShopPicture(o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, 210, L.icon);
-    auto* title = UI("Title", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -226}, {0, 48});
+    ShopPicture(o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, 180, L.icon);
+    auto* title = UI("Title", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -194}, {0, 48});
     AddText(title, L.title, kTitleSize, Look::kAmber, eng::Text::Anchor::MiddleCenter);
-    auto* text = UI("Description", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -278}, {-8, 90});
+    auto* text = UI("Description", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -246}, {-8, 90});
     AddText(text, L.text, kBodySize, Look::kWhite, eng::Text::Anchor::UpperCenter)->lineSpacing = 1.1f;
     auto* label = UI("Label", o, {0, 0}, {1, 0}, {0.5f, 0}, {0, 132}, {0, 34});
     AddText(label, r.label, kBodySize, Look::kCyanText, eng::Text::Anchor::MiddleCenter);
@@ -551,7 +551,7 @@ GameObject* BuildUpgradeEntry(GameObject* parent, const ShopLayout& L) {
     }
     if (!r.caption) {
       // The eater's on/off switch: its text and colours say which it is.
-      auto* sw = UI("Button_Taberu", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {buttonWidth, kButtonHeight - 8});
+      auto* sw = UI("Button_Taberu", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -4}, {buttonWidth, kButtonHeight - 8});
       MakeButton(sw, "Button", Look::kWhite, "", 0, Look::kWhite);
       AddText(Fill("Text", sw, 8), "", kBodySize, Look::kWhite, eng::Text::Anchor::MiddleCenter);
     } else {
@@ -560,7 +560,7 @@ GameObject* BuildUpgradeEntry(GameObject* parent, const ShopLayout& L) {
         auto* state = UI("Text01", row, {0, 1}, {0, 1}, {0, 1}, {24, -40}, {200, 40});
         item->_Text01 = AddText(state, "", kBodySize, Look::kAmber, eng::Text::Anchor::MiddleLeft);
       }
-      ShopButton(row, kButtons[n], {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -6}, {buttonWidth, kButtonHeight}, r.caption);
+      ShopButton(row, kButtons[n], {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, -4}, {buttonWidth, kButtonHeight}, r.caption);
     }
     ++n;
   }
@@ -606,10 +606,10 @@ GameObject* BuildPresentCard(GameObject* parent) {
   auto* o = Fill("Present_MenuItem", parent);
   auto* title = UI("Title", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 52});
   auto* titleText = AddText(title, "", 36, Look::kAmber, eng::Text::Anchor::MiddleCenter);
-  eng::Image* img = ShopPicture(o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -64}, 260, nullptr);
+  eng::Image* img = ShopPicture(o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -60}, 220, nullptr);
   auto* hatena = UI("TextHatena", img->gameObject()->parent(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   AddText(hatena, "？", 150, Look::kCyan, eng::Text::Anchor::MiddleCenter, 5);
-  auto* text = UI("Description", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -338}, {-8, 150});
+  auto* text = UI("Description", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -292}, {-8, 124});
   auto* desc = AddText(text, "", kBodySize, Look::kWhite, eng::Text::Anchor::UpperLeft);
   desc->lineSpacing = 1.1f;
   auto* button = UI("Button_Present", o, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 6}, {320, 96});

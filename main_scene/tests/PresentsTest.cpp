@@ -226,6 +226,19 @@ TEST_F(Presents, KeptPresentsAreBackAtTheNextStartWithoutAnimationAndThePendantH
   EXPECT_TRUE(pendant->GetComponent<eng::Animator>()->IsInState("Shown")) << "shown with the monitor";
 }
 
+TEST_F(Presents, ASecondTapOnTheGiveButtonGivesNothingMore) {
+  Data().AddPresent(P::Kuma);
+  OpenPanel();
+  PageTo(P::Kuma);
+  eng::LogCapture log;
+  Click("Button_Present");
+  EXPECT_FALSE(Clickable("Button_Present")) << "the card takes one hand-over";
+  Tap(0.5f, 0.9f);
+  Seconds(2.0f);
+  EXPECT_EQ(log.Count("プレゼントイベント開始"), 1);
+  EXPECT_EQ(ItemsInRoom(P::Kuma), 1);
+}
+
 TEST_F(Presents, ACardWithoutAReceiverGivesNothing) {
   Data().AddPresent(P::Flower);
   OpenPanel();
