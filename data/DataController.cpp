@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <tuple>
 
 #include "data/Constants.h"
 #include "data/RecordJson.h"
@@ -107,30 +108,26 @@ void DataController::SaveFixedInfo(bool CallSaveNow) {
   SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson, CallSaveNow);
 }
 
+namespace {
+// What a new playthrough keeps of the record: bought weapons and every level,
+// the switches, Penance and the ad/chat state. Everything else starts fresh,
+// so a field added to GameInfo is reset unless it is named here.
+constexpr auto kKeptByNewPlaythrough = std::make_tuple(
+    &GameInfo::LastADTime, &GameInfo::LastTalkCount, &GameInfo::ThunderPowerLevel, &GameInfo::ThunderChargeSpeed,
+    &GameInfo::ThunderMoveSpeed, &GameInfo::Ibukuro_Speed, &GameInfo::Ibukuro_Ratio, &GameInfo::Penance,
+    &GameInfo::Upgrade_Gun, &GameInfo::Gun_Power, &GameInfo::Gun_FireRate, &GameInfo::Upgrade_Taberu,
+    &GameInfo::Taberu_MoveSpeed, &GameInfo::Taberu_DigestionSpeed, &GameInfo::Taberu_Predetor,
+    &GameInfo::BossCallForce, &GameInfo::Upgrade_Bomb, &GameInfo::Bomb_Power, &GameInfo::Bomb_ChargeSpeed,
+    &GameInfo::Upgrade_Shield, &GameInfo::Shield_HP, &GameInfo::Shield_RechargeSpeed,
+    &GameInfo::Shield_AttackPower, &GameInfo::Safty, &GameInfo::Taberu_Off);
+}  // namespace
+
 void DataController::ResetGameInfo() {
   eng::Log::Info("GameInfo naver Reset.");
   GameInfo& g = GI();
-  const GameInfo fresh;
-  g.LastTalkTime = fresh.LastTalkTime;
-  g.Popularity = fresh.Popularity;
-  g.DoorLife = fresh.DoorLife;
-  g.Parts = fresh.Parts;
-  g.Meat = fresh.Meat;
-  g.Love = fresh.Love;
-  g.InjectedParts = fresh.InjectedParts;
-  g.InjectedMeat = fresh.InjectedMeat;
-  g.ListGameFlag.clear();
-  g.ListPresent.clear();
-  g.MurderCount = fresh.MurderCount;
-  g.GameOveredCount = fresh.GameOveredCount;
-  g.ListTalkStock.clear();
-  g.NowGeneratingRegion = fresh.NowGeneratingRegion;
-  g.Head = fresh.Head;
-  g.Body = fresh.Body;
-  g.R_Arm = fresh.R_Arm;
-  g.L_Arm = fresh.L_Arm;
-  g.R_Leg = fresh.R_Leg;
-  g.L_Leg = fresh.L_Leg;
+  GameInfo fresh;
+  std::apply([&](auto... kept) { ((fresh.*kept = std::move(g.*kept)), ...); }, kKeptByNewPlaythrough);
+  g = std::move(fresh);
 }
 
 std::string DataController::EncryptString(const std::string& sourceString) const {
