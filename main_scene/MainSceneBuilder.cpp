@@ -674,25 +674,28 @@ struct FitRoomToScreen : eng::Component {
   void Update() override { Apply(); }
 };
 
+// An entry either enters a mode or has a handler of its own.
 struct MenuEntry {
   const char* name;
   const char* caption;
   const char* icon;
+  MainSceneMode mode;
   void (MainSceneCR::*handler)();
 };
+constexpr MainSceneMode kNoMode = MainSceneMode::MainMenu;
 constexpr MenuEntry kMenu[] = {
-    {"Button_Talk", "おはなし", "Icon-talk", &MainSceneCR::ButtonPushed_Talk},
-    {"Button_Regenerate", "からだをさいせい", "Icon-regenerate", &MainSceneCR::ButtonPushed_Regenerate},
-    {"Button_Collect", "そざいあつめ", "Icon-collect", &MainSceneCR::ButtonPushed_Collect},
-    {"Button_Upgrade", "アップグレード", "Icon-upgrade", &MainSceneCR::ButtonPushed_Upgrade},
-    {"Button_Present", "プレゼント", "Icon-present", &MainSceneCR::ButtonPushed_Present},
-    {"Button_Status", "ステータス", "Icon-status", &MainSceneCR::ButtonPushed_Status},
-    {"Button_CharactorList", "キャラクターずかん", "Icon-list", &MainSceneCR::ButtonPushed_CharactorList},
-    {"Button_EndingList", "エンディング一覧", "Icon-ending", &MainSceneCR::ButtonPushed_EndingList},
-    {"Button_Reset", "さいしょから", "Icon-reset", &MainSceneCR::ButtonPushed_Reset},
-    {"Button_OtherGame", "ほかのゲーム", "Icon-othergame", &MainSceneCR::ButtonPushed_OtherGame},
-    {"Button_Contact", "おといあわせ", "Icon-contact", &MainSceneCR::ButtonPushed_Contact},
-    {"Button_Credit", "クレジット", "Icon-credit", &MainSceneCR::Button_Pushed_Credit},
+    {"Button_Talk", "おはなし", "Icon-talk", MainSceneMode::Talk, nullptr},
+    {"Button_Regenerate", "からだをさいせい", "Icon-regenerate", MainSceneMode::Regenerate, nullptr},
+    {"Button_Collect", "そざいあつめ", "Icon-collect", kNoMode, &MainSceneCR::ButtonPushed_Collect},
+    {"Button_Upgrade", "アップグレード", "Icon-upgrade", MainSceneMode::Upgrade, nullptr},
+    {"Button_Present", "プレゼント", "Icon-present", MainSceneMode::Present, nullptr},
+    {"Button_Status", "ステータス", "Icon-status", MainSceneMode::Status, nullptr},
+    {"Button_CharactorList", "キャラクターずかん", "Icon-list", MainSceneMode::CharactorList, nullptr},
+    {"Button_EndingList", "エンディング一覧", "Icon-ending", MainSceneMode::EndingList, nullptr},
+    {"Button_Reset", "さいしょから", "Icon-reset", kNoMode, &MainSceneCR::ButtonPushed_Reset},
+    {"Button_OtherGame", "ほかのゲーム", "Icon-othergame", kNoMode, &MainSceneCR::ButtonPushed_OtherGame},
+    {"Button_Contact", "おといあわせ", "Icon-contact", kNoMode, &MainSceneCR::ButtonPushed_Contact},
+    {"Button_Credit", "クレジット", "Icon-credit", kNoMode, &MainSceneCR::Button_Pushed_Credit},
 };
 
 ScrollView_MainSceneCR* BuildMainMenu(GameObject* canvas, MainSceneCR* cr, SoundCR* sc) {
@@ -724,8 +727,13 @@ ScrollView_MainSceneCR* BuildMainMenu(GameObject* canvas, MainSceneCR* cr, Sound
     b->targetGraphic = frame;
     eng::Ref<MainSceneCR> ref(cr);
     auto handler = e.handler;
-    b->onClick.AddListener([ref, handler] {
-      if (ref) (ref.get()->*handler)();
+    const MainSceneMode mode = e.mode;
+    b->onClick.AddListener([ref, handler, mode] {
+      if (!ref) return;
+      if (handler)
+        (ref.get()->*handler)();
+      else
+        ref->ButtonPushed_Mode(mode);
     });
     Animate(slot, "MenuEntry.controller.json");
     slot->AddComponent<HiddenController>();

@@ -263,63 +263,39 @@ void MainSceneCR::MainMenu_Disappear() {
 
 // --- buttons ------------------------------------------------------------------------
 
-void MainSceneCR::ButtonPushed_Talk() {
-  if (BubbleUp()) return;
-  PlayButton();
-  _NowMode = MainSceneMode::Talk;
-  SetState(AnimatorIntKey::Talk);
-}
-
-void MainSceneCR::ButtonPushed_Regenerate() {
-  if (BubbleUp()) return;
-  if (DataController::instance().IsFlagIsOn(GameFlag::OpeningEvent2_End)) {
-    PlayButton();
-    _NowMode = MainSceneMode::Regenerate;
-    SetState(AnimatorIntKey::Regenerate);
-  } else {
-    Talk(TalkDataList::Get_RegenerateNotYet());
+namespace {
+// The scene animation's state of each mode a menu entry enters.
+AnimatorIntKey StateOfMode(MainSceneMode mode) {
+  switch (mode) {
+    case MainSceneMode::Talk: return AnimatorIntKey::Talk;
+    case MainSceneMode::Regenerate: return AnimatorIntKey::Regenerate;
+    case MainSceneMode::Upgrade: return AnimatorIntKey::Upgrade;
+    case MainSceneMode::Present: return AnimatorIntKey::Present;
+    case MainSceneMode::CharactorList: return AnimatorIntKey::CharactorList;
+    case MainSceneMode::Status: return AnimatorIntKey::Status;
+    case MainSceneMode::EndingList: return AnimatorIntKey::EndingList;
+    case MainSceneMode::MainMenu: break;
   }
+  return AnimatorIntKey::BackToMainMenu;
+}
+}  // namespace
+
+void MainSceneCR::ButtonPushed_Mode(MainSceneMode mode) {
+  if (BubbleUp()) return;
+  // Her body can be rebuilt once she has been told about it.
+  if (mode == MainSceneMode::Regenerate && !DataController::instance().IsFlagIsOn(GameFlag::OpeningEvent2_End)) {
+    Talk(TalkDataList::Get_RegenerateNotYet());
+    return;
+  }
+  PlayButton();
+  _NowMode = mode;
+  SetState(StateOfMode(mode));
 }
 
 void MainSceneCR::ButtonPushed_Collect() {
   if (BubbleUp()) return;
   PlayButton();
   if (_Animator) _Animator->SetTrigger("ToCollectScene");
-}
-
-void MainSceneCR::ButtonPushed_Upgrade() {
-  if (BubbleUp()) return;
-  PlayButton();
-  _NowMode = MainSceneMode::Upgrade;
-  SetState(AnimatorIntKey::Upgrade);
-}
-
-void MainSceneCR::ButtonPushed_Present() {
-  if (BubbleUp()) return;
-  PlayButton();
-  _NowMode = MainSceneMode::Present;
-  SetState(AnimatorIntKey::Present);
-}
-
-void MainSceneCR::ButtonPushed_Status() {
-  if (BubbleUp()) return;
-  PlayButton();
-  _NowMode = MainSceneMode::Status;
-  SetState(AnimatorIntKey::Status);
-}
-
-void MainSceneCR::ButtonPushed_CharactorList() {
-  if (BubbleUp()) return;
-  PlayButton();
-  _NowMode = MainSceneMode::CharactorList;
-  SetState(AnimatorIntKey::CharactorList);
-}
-
-void MainSceneCR::ButtonPushed_EndingList() {
-  if (BubbleUp()) return;
-  PlayButton();
-  _NowMode = MainSceneMode::EndingList;
-  SetState(AnimatorIntKey::EndingList);
 }
 
 void MainSceneCR::ButtonPushed_Reset() {

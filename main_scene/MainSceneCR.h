@@ -133,14 +133,10 @@ class MainSceneCR : public eng::Component,
   void OnApplicationPause(bool paused) override;
 
   // --- menu buttons ----------------------------------------------------------
-  void ButtonPushed_Talk();
-  void ButtonPushed_Regenerate();
+  /// A menu entry that enters a mode: talk, regeneration, upgrades, presents,
+  /// status, the character list or the ending list.
+  void ButtonPushed_Mode(MainSceneMode mode);
   void ButtonPushed_Collect();
-  void ButtonPushed_Upgrade();
-  void ButtonPushed_Present();
-  void ButtonPushed_Status();
-  void ButtonPushed_CharactorList();
-  void ButtonPushed_EndingList();
   void ButtonPushed_Reset();
   void ButtonPushed_OtherGame();
   void ButtonPushed_Contact();

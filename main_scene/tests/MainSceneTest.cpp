@@ -2,6 +2,8 @@
 // the hide-menu button, the pause save, and the way through the first opening.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dialogue/FukidashiCR.h"
 #include "dialogue/PanelQACR.h"
 #include "main_scene/ScrollView_MainSceneCR.h"
@@ -169,16 +171,20 @@ TEST_F(MainSceneMenu, MenuButtonsDoNothingWhileHerBubbleIsUp) {
   const int state = Cr()->State();
   struct Guarded {
     const char* name;
-    void (MainSceneCR::*fn)();
+    std::function<void()> push;
   };
-  for (auto g : {Guarded{"Talk", &MainSceneCR::ButtonPushed_Talk}, Guarded{"Regenerate", &MainSceneCR::ButtonPushed_Regenerate},
-                 Guarded{"Collect", &MainSceneCR::ButtonPushed_Collect}, Guarded{"Upgrade", &MainSceneCR::ButtonPushed_Upgrade},
-                 Guarded{"Present", &MainSceneCR::ButtonPushed_Present}, Guarded{"Status", &MainSceneCR::ButtonPushed_Status},
-                 Guarded{"CharactorList", &MainSceneCR::ButtonPushed_CharactorList},
-                 Guarded{"EndingList", &MainSceneCR::ButtonPushed_EndingList}, Guarded{"Reset", &MainSceneCR::ButtonPushed_Reset},
-                 Guarded{"Credit", &MainSceneCR::Button_Pushed_Credit},
-                 Guarded{"MainMenuHide", &MainSceneCR::ButtonPushed_MainMenuHide}}) {
-    (Cr()->*g.fn)();
+  auto mode = [this](MainSceneMode m) { return [this, m] { Cr()->ButtonPushed_Mode(m); }; };
+  auto button = [this](void (MainSceneCR::*fn)()) { return [this, fn] { (Cr()->*fn)(); }; };
+  for (const auto& g : {Guarded{"Talk", mode(MainSceneMode::Talk)}, Guarded{"Regenerate", mode(MainSceneMode::Regenerate)},
+                        Guarded{"Collect", button(&MainSceneCR::ButtonPushed_Collect)},
+                        Guarded{"Upgrade", mode(MainSceneMode::Upgrade)}, Guarded{"Present", mode(MainSceneMode::Present)},
+                        Guarded{"Status", mode(MainSceneMode::Status)},
+                        Guarded{"CharactorList", mode(MainSceneMode::CharactorList)},
+                        Guarded{"EndingList", mode(MainSceneMode::EndingList)},
+                        Guarded{"Reset", button(&MainSceneCR::ButtonPushed_Reset)},
+                        Guarded{"Credit", button(&MainSceneCR::Button_Pushed_Credit)},
+                        Guarded{"MainMenuHide", button(&MainSceneCR::ButtonPushed_MainMenuHide)}}) {
+    g.push();
     Frames(2);
     EXPECT_EQ(Cr()->State(), state) << g.name;
     EXPECT_EQ(Cr()->_NowMode, MainSceneMode::MainMenu) << g.name;
@@ -219,18 +225,14 @@ TEST_F(MainSceneMenu, HidingTheMenuAndComingBackWithTheBackButton) {
 TEST_F(MainSceneMenu, EveryModeGoesThereAndBack) {
   struct Mode {
     const char* name;
-    void (MainSceneCR::*button)();
     MainSceneMode mode;
     int state;
   };
-  for (auto m : {Mode{"Upgrade", &MainSceneCR::ButtonPushed_Upgrade, MainSceneMode::Upgrade, 2},
-                 Mode{"Present", &MainSceneCR::ButtonPushed_Present, MainSceneMode::Present, 3},
-                 Mode{"Status", &MainSceneCR::ButtonPushed_Status, MainSceneMode::Status, 8},
-                 Mode{"CharactorList", &MainSceneCR::ButtonPushed_CharactorList, MainSceneMode::CharactorList, 7},
-                 Mode{"EndingList", &MainSceneCR::ButtonPushed_EndingList, MainSceneMode::EndingList, 9},
-                 Mode{"Regenerate", &MainSceneCR::ButtonPushed_Regenerate, MainSceneMode::Regenerate, 1}}) {
+  for (auto m : {Mode{"Upgrade", MainSceneMode::Upgrade, 2}, Mode{"Present", MainSceneMode::Present, 3},
+                 Mode{"Status", MainSceneMode::Status, 8}, Mode{"CharactorList", MainSceneMode::CharactorList, 7},
+                 Mode{"EndingList", MainSceneMode::EndingList, 9}, Mode{"Regenerate", MainSceneMode::Regenerate, 1}}) {
     eng::LogCapture log;
-    (Cr()->*m.button)();
+    Cr()->ButtonPushed_Mode(m.mode);
     Seconds(1.5f);
     EXPECT_EQ(Cr()->_NowMode, m.mode) << m.name;
     EXPECT_EQ(Cr()->State(), m.state) << m.name;
@@ -292,7 +294,7 @@ TEST_F(MainSceneTest, HoldingTheScreenPlaysASequenceTenTimesFaster) {
   Data().AddGameFlag(GameFlag::OpeningEvent2_End);
   StartScene();
   Seconds(1);
-  Cr()->ButtonPushed_Upgrade();
+  Cr()->ButtonPushed_Mode(MainSceneMode::Upgrade);
   Frames(2);
   eng::Input::InjectPointerDown(eng::Input::FractionToScreen(0.5f, 0.3f));
   Frames(2);

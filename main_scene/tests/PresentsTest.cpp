@@ -51,7 +51,7 @@ class Presents : public MainSceneFixture {
   void OpenPanel() {
     StartScene();
     Seconds(1.5f);
-    Cr()->ButtonPushed_Present();
+    Cr()->ButtonPushed_Mode(MainSceneMode::Present);
     Seconds(1.5f);
     ASSERT_TRUE(Panel()) << "the present panel is open";
   }

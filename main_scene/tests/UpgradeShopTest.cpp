@@ -163,7 +163,7 @@ class UpgradeShop : public MainSceneFixture {
     StartScene();
     Seconds(1.5f);
     Cr()->ReservedUpgradeMenu = type;
-    Cr()->ButtonPushed_Upgrade();
+    Cr()->ButtonPushed_Mode(MainSceneMode::Upgrade);
     Seconds(1.5f);
     ASSERT_TRUE(Cr()->_UpgradePanel) << "the shop is open";
   }
