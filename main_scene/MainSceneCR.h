@@ -210,6 +210,18 @@ class MainSceneCR : public eng::Component,
   /// Acts on one page event: a question opens its panel, anything else its action.
   void FukidashiPageStartAndEnded(FukidashiEventType E);
 
+  /// How the scene answers a page event: with its handler, with the question
+  /// panel of the event, or "not yet" (its feature comes later; the event is
+  /// logged as arriving).
+  enum class EventAnswer { Handler, Question, NotYet };
+  struct EventRow {
+    FukidashiEventType event;
+    EventAnswer answer;
+    void (*handler)(MainSceneCR&);
+  };
+  /// Every page event, in value order, with its answer.
+  static const std::vector<EventRow>& EventTable();
+
   void Talk(std::optional<PageList> ListPages) override;
   void Talk_Gray(std::optional<PageList> ListPages);
   void Talk_Computer(PageList ListPages, eng::Vec3 LocalPosition);
@@ -279,6 +291,11 @@ class MainSceneCR : public eng::Component,
   int State() const;
 
  private:
+  void Trigger(const char* name);
+  void ShowFace(MonitorCR::FacePattern f);
+  void OpeningEnded(GameFlag flag);
+  void NoAdIsReady();
+  void AddPresentFlag(GameFlag flag);
   bool BubbleUp() const;
   void NewBubble(std::optional<PageList> ListPages, const eng::Color* tint);
   void PlayButton();

@@ -1,6 +1,7 @@
 // The main scene's event script: what each page event of her talk does, her
 // bubbles, the question panel, the faces, and the Love, Parts, Meat and door
 // gauges with their effect texts.
+#include <algorithm>
 #include <cmath>
 
 #include "data/Constants.h"
@@ -285,143 +286,210 @@ void MainSceneCR::Brain_In() {
   if (_Animator) _Animator->SetInteger(_StringAnimator_Brain, 0);
 }
 
-void MainSceneCR::FukidashiPageStartAndEnded(FukidashiEventType E) {
-  using E_ = FukidashiEventType;
-  if (E == E_::Nothing) return;
-  if (QAPanel_Appear(E)) return;
+const std::vector<MainSceneCR::EventRow>& MainSceneCR::EventTable() {
+  using E = FukidashiEventType;
+  using S = MainSceneCR;
+  constexpr EventAnswer Q = EventAnswer::Question, N = EventAnswer::NotYet, H = EventAnswer::Handler;
+  static const std::vector<EventRow> table = {
+      {E::Show_BonusAD_Love, H, [](S& s) { s.NoAdIsReady(); }},
+      {E::OpeningEvent_Title, H, [](S& s) { s.Trigger("Opening"); }},
+      {E::OpeningEvent_FirstQA, Q, nullptr},
+      {E::OpeningEvent_Quastion_01, Q, nullptr},
+      {E::OpeningEvent_Alert, H,
+       [](S& s) {
+         s.SetFace(MonitorCR::FacePattern::Bikkuri);
+         s.FaceAppear();
+         s.Trigger("RedAlert");
+         s.DelayMethod(kAlertTalkDelay, [&s] {
+           s.SetFace(MonitorCR::FacePattern::Smile);
+           s.FaceAppear();
+           s.Talk(TalkDataList::Get_Opening_AlertTalk());
+         });
+       }},
+      {E::OpeningEvent_End, H, [](S& s) { s.OpeningEnded(GameFlag::OpeningEvent1_End); }},
+      {E::OpeningEvent2_Start, Q, nullptr},
+      {E::OpeningEvent2_End, H, [](S& s) { s.OpeningEnded(GameFlag::OpeningEvent2_End); }},
+      {E::OpeningEvent_PanelQA1, Q, nullptr},
+      // The collect scene's tutorial turns its pages on it; the main scene has none.
+      {E::Tutrial_NextPage, H, [](S&) {}},
+      {E::GenerateRegion_QA_Leg, Q, nullptr},
+      {E::GenerateRegion_QA_MURDER_01, Q, nullptr},
+      {E::GenerateRegion_QA_MURDER_02, Q, nullptr},
+      {E::GenerateRegion_QA_MURDER_02_01, Q, nullptr},
+      {E::GenerateRegion_QA_MURDER_02_02, Q, nullptr},
+      {E::GenerateRegion_QA_MURDER_02_03, Q, nullptr},
+      {E::GenerateRegion_Animation_Finished, H, [](S& s) { s.GenerateRegion_Animation_Finished(); }},
+      {E::MainMenu, H,
+       [](S& s) {
+         s.SetState(AnimatorIntKey::BackToMainMenu);
+         s.MainMenu_Appear();
+       }},
+      {E::Present_QA_Flower, Q, nullptr},
+      {E::Present_QA_Ring, Q, nullptr},
+      {E::Present_QA_Aroma, Q, nullptr},
+      {E::Present_QA_MugCup, Q, nullptr},
+      {E::Present_QA_RecordPlayer, Q, nullptr},
+      {E::Present_QA_NoutoreBook, Q, nullptr},
+      {E::Present_QA_Picture, Q, nullptr},
+      {E::Present_QA_BrandBag, Q, nullptr},
+      {E::Present_QA_Dress, Q, nullptr},
+      {E::Present_QA_Wine, Q, nullptr},
+      {E::Present_QA_Clock, Q, nullptr},
+      {E::Present_QA_Perfume, Q, nullptr},
+      {E::Present_QA_Shoes, Q, nullptr},
+      {E::Present_QA_Pendant, Q, nullptr},
+      {E::EndingList_QA_LockedHint, Q, nullptr},
+      {E::EndingList_QA_HintOrStartEnding, Q, nullptr},
+      // Endings, the ending list and the suicide come with their own features.
+      {E::EndingList_EndingStart, N, nullptr},
+      {E::EndingList_EndingHint, N, nullptr},
+      {E::EndingList_EndingHintEnd, N, nullptr},
+      {E::QA_ED02, Q, nullptr},
+      {E::QA_ED03, Q, nullptr},
+      {E::QA_Disposal, Q, nullptr},
+      {E::QA_Disposal2, Q, nullptr},
+      {E::GameFlag_ConfessSin, H,
+       [](S&) {
+         eng::Log::Info("犯罪告白フラグオン");
+         DataController::instance().AddGameFlag(GameFlag::ConfessSin);
+       }},
+      {E::Red_Alert, H,
+       [](S& s) {
+         s.Flash_Red();
+         if (s._SC) s._SC->Alert();
+       }},
+      {E::Alert_F_Start, H, [](S& s) { s.Alert_F_Start(); }},
+      {E::Alert_F_Stop, H, [](S& s) { s.Alert_F_Stop(); }},
+      {E::Camera_Shake, H,
+       [](S& s) {
+         s.Trigger("ShakeTrigger");
+         if (s._SC) s._SC->BiriBiri();
+       }},
+      {E::EndingText, N, nullptr},
+      {E::Bubble_PowerUp, H, [](S& s) { s.Bubble_PowerUp(); }},
+      {E::Bubble_Normal, H, [](S& s) { s.Bubble_Normal(); }},
+      {E::Brain_Out, H, [](S& s) { s.Brain_Out(); }},
+      {E::Brain_In, H, [](S& s) { s.Brain_In(); }},
+      {E::PresentDisapper, H,
+       [](S& s) {
+         s.PresentItem_Disappear();
+         s.AddPresentFlag(Constants::GetGameFlag_ThrowPresent(s._NowPresentType));
+       }},
+      {E::Present_GiveFlagOn, H, [](S& s) { s.AddPresentFlag(Constants::GetGameflagByPresentType(s._NowPresentType)); }},
+      {E::GivePresent_Finished, H,
+       [](S& s) {
+         eng::Log::Info(std::string("プレゼントイベント終了 = ") + std::string(ToString(s._NowPresentType)));
+         DataController::instance().RemovePresent(s._NowPresentType);
+         s._NowPresentType = PresentType::Count;
+         s.SetState(AnimatorIntKey::Present);
+       }},
+      {E::LoveAdd100, H, [](S& s) { s.LoveChange(100); }},
+      {E::LoveAdd250, H, [](S& s) { s.LoveChange(250); }},
+      {E::LoveAdd300, H, [](S& s) { s.LoveChange(300); }},
+      {E::LoveAdd400, H, [](S& s) { s.LoveChange(400); }},
+      {E::LoveAdd500, H, [](S& s) { s.LoveChange(500); }},
+      {E::LoveAdd700, H, [](S& s) { s.LoveChange(700); }},
+      {E::LoveAdd800, H, [](S& s) { s.LoveChange(800); }},
+      {E::LoveSub100, H, [](S& s) { s.LoveChange(-100); }},
+      {E::LoveAdd1000, H, [](S& s) { s.LoveChange(1000); }},
+      {E::LoveSub1000, H, [](S& s) { s.LoveChange(-1000); }},
+      {E::LoveSub9999, H, [](S& s) { s.LoveChange(-9999); }},
+      {E::PartsAdd1000, H, [](S& s) { s.PartsChange(1000); }},
+      {E::Face_Angry, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Angry); }},
+      {E::Face_Smile, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Smile); }},
+      {E::Face_Batten, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Batten); }},
+      {E::Face_Bikkuri, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Bikkuri); }},
+      {E::Face_Error, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Error); }},
+      {E::Face_Komaru, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Komaru); }},
+      {E::Face_Magao, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Magao); }},
+      {E::Face_Tehepero, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Tehepero); }},
+      {E::Face_Teleru, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Teleru); }},
+      {E::Face_Cry, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Cry); }},
+      {E::ED01_Start, N, nullptr},
+      {E::ED02_Start, N, nullptr},
+      {E::ED03_Start, N, nullptr},
+      {E::ED04_Start, N, nullptr},
+      {E::ED05_Start, N, nullptr},
+      {E::ED06_Start, N, nullptr},
+      {E::ED07_Start, N, nullptr},
+      {E::ED_NextTrigger, N, nullptr},
+      {E::ED_TrueEndStart, N, nullptr},
+      {E::ED_SaveData, N, nullptr},
+      {E::Suiside, N, nullptr},
+      {E::GameOver, Q, nullptr},
+      // A page without an event.
+      {E::Nothing, H, [](S&) {}},
+      {E::Talk_PanelQA_Open, Q, nullptr},
+      {E::CommentScene_Finished, N, nullptr},
+      {E::QA_Dokogasuki, Q, nullptr},
+      {E::QA_HowAboutToday, Q, nullptr},
+      {E::QA_Reset_1, Q, nullptr},
+      {E::QA_Reset_2, Q, nullptr},
+      {E::ResetGame, H,
+       [](S&) {
+         DataController& dc = DataController::instance();
+         dc.SetLoops(dc.Loops() + 1);
+         dc.ResetGameInfo();
+         dc.SaveGameInfo(true);
+         dc.SaveFixedInfo(true);
+         SceneLoader::LoadScene(SceneType::MainScene);
+       }},
+      {E::QA_TaberuPredetor_OFF, Q, nullptr},
+      {E::TaberuPredetor_OFF, H,
+       [](S& s) {
+         if (s._SC) s._SC->Upgrade();
+         DataController::instance().SetTaberu_Predetor(false);
+         s.Upgrade_Taberu_Reflesh();
+       }},
+      {E::TaberuPredetor_NOT_OFF, H, [](S& s) { s.Upgrade_Taberu_Reflesh(); }},
+      {E::QA_OpenADURL, Q, nullptr},
+      {E::OpenADURL, H, [](S& s) { s.OpenOtherGamesPage(); }},
+      {E::Show_BonusAD_Parts, H, [](S& s) { s.NoAdIsReady(); }},
+  };
+  return table;
+}
 
-  DataController& dc = DataController::instance();
-  const int v = static_cast<int>(E);
-  if (v >= static_cast<int>(E_::Face_Angry) && v <= static_cast<int>(E_::Face_Cry)) {
-    static constexpr MonitorCR::FacePattern kFaces[] = {
-        MonitorCR::FacePattern::Angry,  MonitorCR::FacePattern::Smile,  MonitorCR::FacePattern::Batten,
-        MonitorCR::FacePattern::Bikkuri, MonitorCR::FacePattern::Error, MonitorCR::FacePattern::Komaru,
-        MonitorCR::FacePattern::Magao,  MonitorCR::FacePattern::Tehepero, MonitorCR::FacePattern::Teleru,
-        MonitorCR::FacePattern::Cry};
-    SetFace(kFaces[v - static_cast<int>(E_::Face_Angry)]);
-    FaceAppear();
+void MainSceneCR::FukidashiPageStartAndEnded(FukidashiEventType E) {
+  const auto& table = EventTable();
+  auto row = std::lower_bound(table.begin(), table.end(), E,
+                              [](const EventRow& r, FukidashiEventType e) { return r.event < e; });
+  if (row == table.end() || row->event != E) {
+    // Every member has its row (a test checks); a value that is no member
+    // (talk data from a newer build) is dropped.
     return;
   }
-
-  switch (E) {
-    case E_::Show_BonusAD_Love:
-    case E_::Show_BonusAD_Parts:
-      // No ad is ever ready until the ad controller comes; the talk menu offers none.
-      dc.SetLastADTime(platform::Clock::Instance().Now());
-      eng::Log::Info("No rewarded ad is available");
-      break;
-    case E_::OpeningEvent_Title:
-      if (_Animator) _Animator->SetTrigger("Opening");
-      break;
-    case E_::OpeningEvent_Alert:
-      SetFace(MonitorCR::FacePattern::Bikkuri);
-      FaceAppear();
-      if (_Animator) _Animator->SetTrigger("RedAlert");
-      DelayMethod(kAlertTalkDelay, [this] {
-        SetFace(MonitorCR::FacePattern::Smile);
-        FaceAppear();
-        Talk(TalkDataList::Get_Opening_AlertTalk());
-      });
-      break;
-    case E_::OpeningEvent_End:
-      dc.AddGameFlag(GameFlag::OpeningEvent1_End);
-      dc.SaveGameInfo(true);
-      if (_Animator) _Animator->SetTrigger("OpeningEnd");
-      break;
-    case E_::OpeningEvent2_End:
-      dc.AddGameFlag(GameFlag::OpeningEvent2_End);
-      dc.SaveGameInfo(true);
-      if (_Animator) _Animator->SetTrigger("OpeningEnd");
-      break;
-    case E_::MainMenu:
-      SetState(AnimatorIntKey::BackToMainMenu);
-      MainMenu_Appear();
-      break;
-    case E_::GameFlag_ConfessSin:
-      eng::Log::Info("犯罪告白フラグオン");
-      dc.AddGameFlag(GameFlag::ConfessSin);
-      break;
-    case E_::Red_Alert:
-      Flash_Red();
-      if (_SC) _SC->Alert();
-      break;
-    case E_::Alert_F_Start: Alert_F_Start(); break;
-    case E_::Alert_F_Stop: Alert_F_Stop(); break;
-    case E_::Camera_Shake:
-      if (_Animator) _Animator->SetTrigger("ShakeTrigger");
-      if (_SC) _SC->BiriBiri();
-      break;
-    case E_::Bubble_PowerUp: Bubble_PowerUp(); break;
-    case E_::Bubble_Normal: Bubble_Normal(); break;
-    case E_::Brain_Out: Brain_Out(); break;
-    case E_::Brain_In: Brain_In(); break;
-    case E_::LoveAdd100: LoveChange(100); break;
-    case E_::LoveAdd250: LoveChange(250); break;
-    case E_::LoveAdd300: LoveChange(300); break;
-    case E_::LoveAdd400: LoveChange(400); break;
-    case E_::LoveAdd500: LoveChange(500); break;
-    case E_::LoveAdd700: LoveChange(700); break;
-    case E_::LoveAdd800: LoveChange(800); break;
-    case E_::LoveSub100: LoveChange(-100); break;
-    case E_::LoveAdd1000: LoveChange(1000); break;
-    case E_::LoveSub1000: LoveChange(-1000); break;
-    case E_::LoveSub9999: LoveChange(-9999); break;
-    case E_::PartsAdd1000: PartsChange(1000); break;
-    case E_::ResetGame:
-      dc.SetLoops(dc.Loops() + 1);
-      dc.ResetGameInfo();
-      dc.SaveGameInfo(true);
-      dc.SaveFixedInfo(true);
-      SceneLoader::LoadScene(SceneType::MainScene);
-      break;
-    case E_::TaberuPredetor_OFF:
-      if (_SC) _SC->Upgrade();
-      dc.SetTaberu_Predetor(false);
-      Upgrade_Taberu_Reflesh();
-      break;
-    case E_::TaberuPredetor_NOT_OFF: Upgrade_Taberu_Reflesh(); break;
-    case E_::OpenADURL: OpenOtherGamesPage(); break;
-    case E_::GenerateRegion_Animation_Finished: GenerateRegion_Animation_Finished(); break;
-    case E_::Present_GiveFlagOn: {
-      const GameFlag flag = Constants::GetGameflagByPresentType(_NowPresentType);
-      dc.AddGameFlag(flag);
-      eng::Log::Info(std::string("フラグ追加 = ") + std::string(ToString(flag)));
-      break;
-    }
-    case E_::PresentDisapper: {
-      PresentItem_Disappear();
-      const GameFlag flag = Constants::GetGameFlag_ThrowPresent(_NowPresentType);
-      dc.AddGameFlag(flag);
-      eng::Log::Info(std::string("フラグ追加 = ") + std::string(ToString(flag)));
-      break;
-    }
-    case E_::GivePresent_Finished:
-      eng::Log::Info(std::string("プレゼントイベント終了 = ") + std::string(ToString(_NowPresentType)));
-      dc.RemovePresent(_NowPresentType);
-      _NowPresentType = PresentType::Count;
-      SetState(AnimatorIntKey::Present);
-      break;
-    // Endings, the ending list and the suicide come with their own features;
-    // their events only say that they arrived.
-    case E_::EndingList_EndingStart:
-    case E_::EndingList_EndingHint:
-    case E_::EndingList_EndingHintEnd:
-    case E_::EndingText:
-    case E_::ED01_Start:
-    case E_::ED02_Start:
-    case E_::ED03_Start:
-    case E_::ED04_Start:
-    case E_::ED05_Start:
-    case E_::ED06_Start:
-    case E_::ED07_Start:
-    case E_::ED_NextTrigger:
-    case E_::ED_TrueEndStart:
-    case E_::ED_SaveData:
-    case E_::Suiside:
-      eng::Log::Info(std::string("Event not handled yet: ") + std::string(ToString(E)));
-      break;
-    default: break;
+  switch (row->answer) {
+    case EventAnswer::Question: QAPanel_Appear(E); break;
+    case EventAnswer::Handler: row->handler(*this); break;
+    case EventAnswer::NotYet: eng::Log::Info(std::string("Event not handled yet: ") + std::string(ToString(E))); break;
   }
+}
+
+void MainSceneCR::Trigger(const char* name) {
+  if (_Animator) _Animator->SetTrigger(name);
+}
+
+void MainSceneCR::ShowFace(MonitorCR::FacePattern f) {
+  SetFace(f);
+  FaceAppear();
+}
+
+void MainSceneCR::OpeningEnded(GameFlag flag) {
+  DataController& dc = DataController::instance();
+  dc.AddGameFlag(flag);
+  dc.SaveGameInfo(true);
+  Trigger("OpeningEnd");
+}
+
+void MainSceneCR::NoAdIsReady() {
+  // No ad is ever ready until the ad controller comes; the talk menu offers none.
+  DataController::instance().SetLastADTime(platform::Clock::Instance().Now());
+  eng::Log::Info("No rewarded ad is available");
+}
+
+void MainSceneCR::AddPresentFlag(GameFlag flag) {
+  DataController::instance().AddGameFlag(flag);
+  eng::Log::Info(std::string("フラグ追加 = ") + std::string(ToString(flag)));
 }
 
 // --- upgrade helpers and the other messages of the panels --------------------------------------

@@ -214,3 +214,34 @@ TEST(MainSceneTalks, EveryTalkTheSceneRequestsExists) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every page event has exactly one answer in the scene's table: a handler, its
+// question panel, or "not yet". A new event without a row fails here instead
+// of passing through the scene unnoticed.
+TEST(MainSceneEventTable, EveryEventHasOneAnswerAndQuestionsAreExactlyTheQuestionList) {
+  const auto& table = MainSceneCR::EventTable();
+  ASSERT_EQ(table.size(), kFukidashiEventNames.size());
+  for (size_t i = 0; i < table.size(); ++i) {
+    const auto& row = table[i];
+    const auto& name = kFukidashiEventNames[i].name;
+    EXPECT_EQ(row.event, kFukidashiEventNames[i].value) << "row " << i << " is not " << name << " (value order)";
+    const bool question = QuestionList::IsQuestion(row.event);
+    EXPECT_EQ(row.answer == MainSceneCR::EventAnswer::Question, question)
+        << name << (question ? " has a question in the question list" : " has no question");
+    EXPECT_EQ(row.answer == MainSceneCR::EventAnswer::Handler, row.handler != nullptr)
+        << name << ": a handler row has its handler, and only it";
+  }
+}
+
+TEST_F(MainSceneEvents, AnEventNotYetBuiltSaysItArrivedAndChangesNothing) {
+  eng::LogCapture log;
+  const int state = Cr()->State();
+  Cr()->FukidashiPageStartAndEnded(E::ED03_Start);
+  Frames(2);
+  EXPECT_TRUE(log.Contains("Event not handled yet: ED03_Start"));
+  EXPECT_EQ(Cr()->State(), state);
+}
+
+}  // namespace
