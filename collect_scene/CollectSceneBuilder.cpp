@@ -242,7 +242,7 @@ GameObject* BuildTextBanner(GameObject* parent, const char* name, float y, Color
 }
 
 GameObject* BuildItemInformation(GameObject* parent) {
-  auto* o = Banner("ItemInformation", parent, 120, {520, 300}, true);
+  auto* o = Banner("ItemInformation", parent, -20, {520, 280}, true);
   auto* img = UI("Image", o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140});
   AddImage(img, nullptr, Look::kWhite, false)->preserveAspect = true;
   auto* t = UI("Text", o, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-30, 110});
@@ -252,7 +252,7 @@ GameObject* BuildItemInformation(GameObject* parent) {
 
 GameObject* BuildUnlockPanel(GameObject* parent) {
   // Above the field's floor, where the scrap and the downed enemies lie.
-  auto* o = UI("PanelCharactorUnlock", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {520, 340});
+  auto* o = UI("PanelCharactorUnlock", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {520, 340});
   PanelGround(o);
   auto* title = UI("Title", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-30, 56});
   AddText(title, "ずかんに登録!", 32, Look::kCyan, Anchor::MiddleCenter, 2);

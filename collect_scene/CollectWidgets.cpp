@@ -388,9 +388,13 @@ std::string CharactorFileName(CharactorType type) {
 namespace {
 void SetPicture(eng::Image* img, CharactorType type) {
   if (!img) return;
-  const std::string name = CharactorFileName(type);
-  // Kinds without a picture (scrap, the larger gears) show the smallest gear's.
-  img->sprite = eng::Sprites::Find(name.empty() ? "Gear_Small" : name);
+  std::string name = CharactorFileName(type);
+  // Kinds without a picture of their own show their drawing in the field:
+  // scrap its first piece, the larger gears themselves.
+  if (name.empty()) name = type == CharactorType::Gear_Middle || type == CharactorType::Gear_Big
+                               ? ToString(type)
+                               : ToString(type) + "_01";
+  img->sprite = eng::Sprites::Find(name);
   img->preserveAspect = true;
 }
 }  // namespace
