@@ -427,7 +427,8 @@ TEST(UITextLayoutTest, JapaneseLineBreakingRules) {
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},              // a long word is cut
       {"一行目\n二行目", 10, {"一行目", "二行目"}},                // newlines always break
       {"あいうえおかき\nくけ", 5, {"あいうえ", "おかき", "くけ"}},  // each paragraph balanced alone
-      {"あ！？…", 1, {"あ！？…"}},                              // closing marks hang on
+      {"あ！？", 1, {"あ！？"}},                                // closing marks hang on
+      {"あい……うえ", 3, {"あい", "……", "うえ"}},                 // …… may start a line, never split
   };
   auto adv = [](char32_t) { return 10; };
   for (auto& c : cases) {

@@ -47,7 +47,7 @@ size_t Utf8Prefix(std::string_view s, size_t count) {
 
 bool NoBreakBefore(char32_t c) {
   static constexpr std::u32string_view kSet =
-      U"、。，．,.!?！？:;：；」』）)]｝}〕〉》】〙〗ー…‥・ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ〜～％%";
+      U"、。，．,.!?！？:;：；」』）)]｝}〕〉》】〙〗ー・ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ〜～％%";
   return kSet.find(c) != std::u32string_view::npos;
 }
 
@@ -66,9 +66,13 @@ bool IsWide(char32_t c) {
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
 // Whether a line may end between a and b.
+// Leaders and dashes: a line may start with them (「……ほら」), but a run of them is never split.
+bool IsLeader(char32_t c) { return c == U'…' || c == U'‥' || c == U'―' || c == U'—'; }
+
 bool CanBreak(char32_t a, char32_t b) {
   if (IsSpace(b)) return false;  // spaces stay at the end of the line they follow
   if (NoBreakBefore(b) || NoBreakAfter(a)) return false;
+  if (IsLeader(a) && IsLeader(b)) return false;
   if (IsSpace(a)) return true;
   return IsWide(a) || IsWide(b);
 }

@@ -2,8 +2,9 @@
 // Line breaking for Japanese (and Latin) text. Japanese lines break between
 // phrases (PhraseModel: 「死が|二人を|分かつまで。」), and between characters
 // only inside a phrase too long for a line; never before closing marks and
-// prolonged sounds (、。」』）！？ー… and the like, small kana included) nor
-// after opening brackets (「『（ ...). Latin words break at spaces; a newline
+// prolonged sounds (、。」』）！？ー and the like, small kana included) nor
+// after opening brackets (「『（ ...), nor inside a run of leaders (……), which
+// may start a line. Latin words break at spaces; a newline
 // always breaks (hand breaks in a text are newlines); a short quotation
 // (「なかったこと」) stays whole. The lines of each paragraph are then
 // balanced: as even as they can be in no more lines than a greedy fill takes,
