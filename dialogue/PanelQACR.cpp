@@ -24,8 +24,7 @@ const eng::CueTable<PanelQACR>& PanelQACR::Cues() {
 
 bool PanelQACR::UpdatePanelQA(FukidashiEventType EType) {
   _EType = EType;
-  // No rewarded ad is ever ready until the ad controller comes.
-  std::optional<Question> q = QuestionList::GetQuestion(EType, false);
+  std::optional<Question> q = QuestionList::GetQuestion(EType, LoveAdReady);
   if (!q) return false;
   _ListPages = PageList{Page(q->text)};
   for (const auto& a : q->answers) CreateFukidashiButton(a.caption, a.No);

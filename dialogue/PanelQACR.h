@@ -50,6 +50,9 @@ class PanelQACR : public eng::Component, public eng::ICueReceiver {
   eng::Template _PrefabFukidashiButton;
   /// Stacks the answer buttons top to bottom in creation order.
   eng::Ref<eng::GameObject> _VerticalLayouter;
+  /// Whether the rewarded ad that gives Love can be shown (the talk menu then
+  /// may offer it). Set by the opener before UpdatePanelQA.
+  bool LoveAdReady = false;
   /// The bubble that shows the question.
   eng::Ref<FukidashiCR> _FukidashiQuestion;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/ConsentManager.h"
 #include "dialogue/FukidashiCR.h"
 #include "dialogue/FukidashiLayout.h"
 #include "dialogue/PanelQACR.h"
@@ -805,7 +806,7 @@ void Build(eng::Scene&) {
   // Every template of the scene is read and checked now, not at its first use.
   eng::TemplateLibrary& templates = eng::Engine::Current().templates();
   templates.LoadFolder("main_scene");
-  auto* root = GameObject::Create("MainScene");
+  auto* root = GameObject::Create("MainSceneController");
   SoundCR* sc = SoundCR::CreateSoundObject(nullptr, "", "Ambience_Tank");
 
   auto* camObj = GameObject::Create("Main Camera", root);
@@ -842,6 +843,7 @@ void Build(eng::Scene&) {
   auto* alert = Fill("AlertOverlay", canvas);
   AddImage(alert, "White", Color{kRed.r, kRed.g, kRed.b, 0}, false);
   auto* cr = root->AddComponent<MainSceneCR>();
+  cr->_ConsentManager = root->AddComponent<ConsentManager>();
   ScrollView_MainSceneCR* menu = BuildMainMenu(canvas, cr, sc);
   auto* hideSlot = Fill("HideMenuButtonSlot", canvas);
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "ads/AdController.h"
 #include "data/Constants.h"
 #include "data/DataController.h"
 #include "data/SceneLoader.h"
@@ -127,7 +128,10 @@ void MainSceneCR::PlayButton() {
 // --- scene start --------------------------------------------------------------
 
 void MainSceneCR::Start() {
-  // The ad set-up comes with the ad controller; until then no ad is ever ready.
+  // Ads are prepared in the background (after the consent check); their results come here.
+  AdController* ads = AdController::instance();
+  ads->EventReceiver = gameObject();
+  ads->SetupAttAndAdAsync(this);
   DataController& dc = DataController::instance();
 
   if (!dc.IsFlagIsOn(GameFlag::Tutrial_CollectScene_End) && dc.IsFlagIsOn(GameFlag::OpeningEvent1_End)) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/IReceiveADEvent.h"
 #include "data/Enums.h"
 #include "dialogue/FukidashiReceiver.h"
 #include "dialogue/IReceiveMainSceneEvent.h"
@@ -24,10 +25,10 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "engine/anim/Cue.h"
-#include "main_scene/IReceiveADEvent.h"
 #include "main_scene/MainSceneMode.h"
 #include "main_scene/MonitorCR.h"
 
+class ConsentManager;
 namespace eng {
 class Animator;
 class GameObject;
@@ -104,6 +105,8 @@ class MainSceneCR : public eng::Component,
   eng::Template _PrefabPresentItem;
   /// The presents standing in the room, in the order they were put there.
   std::vector<eng::Ref<eng::GameObject>> _ListPresentItems;
+  /// The consent component on this object (the ad controller starts its check).
+  eng::Ref<ConsentManager> _ConsentManager;
 
   // --- state ---------------------------------------------------------------
   MainSceneMode _NowMode = MainSceneMode::MainMenu;
@@ -294,7 +297,8 @@ class MainSceneCR : public eng::Component,
   void Trigger(const char* name);
   void ShowFace(MonitorCR::FacePattern f);
   void OpeningEnded(GameFlag flag);
-  void NoAdIsReady();
+  // The talk menu's ad: remembers when it was started and asks the ad controller to show it.
+  void ShowBonusAD(ADType type);
   void AddPresentFlag(GameFlag flag);
   bool BubbleUp() const;
   void NewBubble(std::optional<PageList> ListPages, const eng::Color* tint);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdController.h"
 #include "data/Constants.h"
 #include "data/DataController.h"
 #include "data/SceneLoader.h"
@@ -97,6 +98,9 @@ bool MainSceneCR::QAPanel_Appear(FukidashiEventType EType) {
   eng::GameObject* obj = _PrefabPanelQA.Instantiate(CanvasObject());
   if (!obj) return false;
   auto* panel = obj->GetComponent<PanelQACR>();
+  if (panel && EType == FukidashiEventType::Talk_PanelQA_Open) {
+    panel->LoveAdReady = AdController::instance()->IsReady(ADType::Reward_Love);
+  }
   if (!panel || !panel->UpdatePanelQA(EType)) {
     eng::GameObject::Destroy(obj);
     // Destroyed at the end of the frame: out of sight and out of reach until then.
@@ -291,7 +295,7 @@ const std::vector<MainSceneCR::EventRow>& MainSceneCR::EventTable() {
   using S = MainSceneCR;
   constexpr EventAnswer Q = EventAnswer::Question, N = EventAnswer::NotYet, H = EventAnswer::Handler;
   static const std::vector<EventRow> table = {
-      {E::Show_BonusAD_Love, H, [](S& s) { s.NoAdIsReady(); }},
+      {E::Show_BonusAD_Love, H, [](S& s) { s.ShowBonusAD(ADType::Reward_Love); }},
       {E::OpeningEvent_Title, H, [](S& s) { s.Trigger("Opening"); }},
       {E::OpeningEvent_FirstQA, Q, nullptr},
       {E::OpeningEvent_Quastion_01, Q, nullptr},
@@ -444,7 +448,7 @@ const std::vector<MainSceneCR::EventRow>& MainSceneCR::EventTable() {
       {E::TaberuPredetor_NOT_OFF, H, [](S& s) { s.Upgrade_Taberu_Reflesh(); }},
       {E::QA_OpenADURL, Q, nullptr},
       {E::OpenADURL, H, [](S& s) { s.OpenOtherGamesPage(); }},
-      {E::Show_BonusAD_Parts, H, [](S& s) { s.NoAdIsReady(); }},
+      {E::Show_BonusAD_Parts, H, [](S& s) { s.ShowBonusAD(ADType::Reward_Parts); }},
   };
   return table;
 }
@@ -481,10 +485,9 @@ void MainSceneCR::OpeningEnded(GameFlag flag) {
   Trigger("OpeningEnd");
 }
 
-void MainSceneCR::NoAdIsReady() {
-  // No ad is ever ready until the ad controller comes; the talk menu offers none.
+void MainSceneCR::ShowBonusAD(ADType type) {
   DataController::instance().SetLastADTime(platform::Clock::Instance().Now());
-  eng::Log::Info("No rewarded ad is available");
+  AdController::instance()->ShowAD(type);
 }
 
 void MainSceneCR::AddPresentFlag(GameFlag flag) {

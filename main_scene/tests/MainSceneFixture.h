@@ -123,7 +123,7 @@ class MainSceneFixture : public ::testing::Test {
   }
 
   MainSceneCR* Cr() {
-    auto* o = eng::SceneManager::ActiveScene().Find("MainScene");
+    auto* o = eng::SceneManager::ActiveScene().Find("MainSceneController");
     return o ? o->GetComponent<MainSceneCR>() : nullptr;
   }
   eng::Animator* SceneAnimator() { return Cr() ? Cr()->_Animator.get() : nullptr; }

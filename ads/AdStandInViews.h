@@ -1,0 +1,67 @@
+#pragma once
+// The pictures of the stand-in ad and consent services: components of the
+// two templates "ads/AdStandIn" and "ads/ConsentDialog". The services set the
+// callbacks; the views only draw, count down and report the buttons.
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Text;
+}  // namespace eng
+class HiddenController;
+
+/// The full-screen promo of the stand-in ad: a countdown, then the reward; the
+/// close button appears after CloseAfter seconds.
+class AdStandInView : public eng::Component {
+ public:
+  eng::Text* _TextCountdown = nullptr;
+  eng::Text* _TextNotice = nullptr;
+  eng::Ref<eng::Button> _ButtonClose;
+  eng::Ref<eng::GameObject> _RewardBadge;
+  HiddenController* _Hidden = nullptr;
+
+  /// Seconds of the promo and of the wait before it may be closed.
+  float Seconds = 5;
+  float CloseAfter = 2;
+
+  std::function<void()> OnFinished;  // the countdown reached zero
+  std::function<void()> OnClosed;    // the close button was pressed
+
+  /// Seconds shown so far (unscaled).
+  float Elapsed() const { return elapsed_; }
+  bool Finished() const { return finished_; }
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Close();
+  void ShowCountdown();
+
+  float elapsed_ = 0;
+  int shownSeconds_ = -1;
+  bool finished_ = false;
+  bool closed_ = false;
+};
+
+/// The stand-in consent dialog: agree, decline, and a link to the privacy policy.
+class ConsentDialogView : public eng::Component {
+ public:
+  eng::Ref<eng::Button> _ButtonAgree;
+  eng::Ref<eng::Button> _ButtonDecline;
+  eng::Ref<eng::Button> _ButtonPrivacy;
+  HiddenController* _Hidden = nullptr;
+
+  /// Called once with the answer (true: agreed).
+  std::function<void(bool agreed)> OnAnswer;
+
+  void Start() override;
+
+ private:
+  void Answer(bool agreed);
+  bool answered_ = false;
+};
