@@ -4,6 +4,7 @@
 
 #include "ads/AdStandInViews.h"
 #include "ads/StandInRunner.h"
+#include "data/DataController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -19,7 +20,7 @@ struct StandInConsentSdk::State {
 namespace {
 
 std::string Answer() {
-  return platform::PreferenceStore::Instance().GetString(StandInConsentSdk::KEY, "");
+  return DataController::instance().Store().GetString(StandInConsentSdk::KEY, "");
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void StandInConsentSdk::ShowForm(ErrorCallback onDismissed) {
   }
   state_->dialog = v;
   v->OnAnswer = [onDismissed](bool agreed) {
-    platform::PreferenceStore& store = platform::PreferenceStore::Instance();
+    platform::PreferenceStore& store = DataController::instance().Store();
     store.SetString(KEY, agreed ? AGREED : DECLINED);
     store.Save();
     eng::Log::Info(std::string("Consent answered: ") + (agreed ? AGREED : DECLINED));
@@ -85,7 +86,7 @@ bool StandInConsentSdk::CanRequestAds() const {
 }
 
 void StandInConsentSdk::Reset() {
-  platform::PreferenceStore& store = platform::PreferenceStore::Instance();
+  platform::PreferenceStore& store = DataController::instance().Store();
   store.DeleteKey(KEY);
   store.Save();
   eng::Log::Info("Consent information reset.");

@@ -48,6 +48,9 @@ class DataController {
 
   /// A store bound to a preference store, holding no records until loaded.
   explicit DataController(platform::PreferenceStore& store);
+  /// The preference store the records live in (services that keep a key of
+  /// their own beside the records use the same store).
+  platform::PreferenceStore& Store() const { return _Store; }
   DataController(const DataController&) = delete;
   DataController& operator=(const DataController&) = delete;
 

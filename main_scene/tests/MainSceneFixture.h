@@ -46,6 +46,8 @@ class MainSceneFixture : public ::testing::Test {
            ("brainlab-main-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
     std::filesystem::create_directories(dir_);
     ASSERT_TRUE(store_.Open(dir_.string()));
+    // The scene tests play without ads unless a test answers the consent itself.
+    store_.SetString("ConsentStatus", "Declined");
     engine_ = std::make_unique<eng::Engine>();
     eng::DisplayConfig cfg;
     cfg.width = w_;

@@ -45,7 +45,7 @@ TEST_F(MainSceneTest, FirstOpeningReachesTheMenuAndTheTalkMenu) {
   ASSERT_TRUE(TapUntilClickable("Button_Answer_1", 10)) << "the talk menu: chat";
   EXPECT_TRUE(Clickable("Button_Answer_2")) << "ask";
   EXPECT_TRUE(Clickable("Button_Answer_3")) << "nothing (answer 999)";
-  EXPECT_FALSE(eng::UIQuery::FindButton("Button_Answer_4").found) << "no ad answer: no ad is ever ready";
+  EXPECT_FALSE(eng::UIQuery::FindButton("Button_Answer_4").found) << "no ad answer: ads were declined";
 }
 
 }  // namespace
