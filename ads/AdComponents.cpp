@@ -15,6 +15,7 @@ void RegisterAdComponents(eng::ComponentTypes& types) {
       .Field("_TextNotice", &AdStandInView::_TextNotice)
       .Field("_ButtonClose", &AdStandInView::_ButtonClose)
       .Field("_RewardBadge", &AdStandInView::_RewardBadge)
+      .Field("_Countdown", &AdStandInView::_Countdown)
       .Field("_Hidden", &AdStandInView::_Hidden)
       .Field("Seconds", &AdStandInView::Seconds)
       .Field("CloseAfter", &AdStandInView::CloseAfter);

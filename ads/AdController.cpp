@@ -160,7 +160,11 @@ void AdController::OnRewardedAdLoaded(std::shared_ptr<platform::RewardedAd> ad) 
     if (alive.expired()) return;
     eng::Log::Error("Rewarded ad failed to open full screen content with error : " + error.message);
     MainThread().Post([this, alive] {
-      if (alive.expired() || !ResultAction) return;
+      if (alive.expired()) return;
+      // An ad that failed to show cannot be shown again: load the next one, or
+      // no ad would be offered until the process ends.
+      RequestRewardedAd();
+      if (!ResultAction) return;
       auto action = std::move(ResultAction);
       ResultAction = nullptr;
       action(AdsShowResultType::Failed);

@@ -43,6 +43,7 @@ void AdStandInView::Update() {
   if (!finished_ && elapsed_ >= Seconds) {
     finished_ = true;
     if (auto* badge = _RewardBadge.get()) badge->SetActive(true);
+    if (auto* ring = _Countdown.get()) ring->SetActive(false);
     if (auto* sc = SceneSound()) sc->LevelUp();
     if (OnFinished) OnFinished();
   }
@@ -56,9 +57,9 @@ void AdStandInView::ShowCountdown() {
   const int left = finished_ ? 0 : static_cast<int>(std::ceil(Seconds - elapsed_));
   if (left == shownSeconds_) return;  // the texts change once a second, not every frame
   shownSeconds_ = left;
-  if (_TextCountdown) _TextCountdown->SetText(finished_ ? "✓" : std::to_string(left));
+  if (_TextCountdown && !finished_) _TextCountdown->SetText(std::to_string(left));
   if (_TextNotice) {
-    _TextNotice->SetText(finished_ ? "ごほうびをゲットしました！\n右上の × でもどります"
+    _TextNotice->SetText(finished_ ? "右上の × で、ゲームにもどります"
                                    : "あと " + std::to_string(left) + " 秒見ると、ごほうびがもらえます");
   }
 }

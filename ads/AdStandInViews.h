@@ -22,6 +22,8 @@ class AdStandInView : public eng::Component {
   eng::Text* _TextNotice = nullptr;
   eng::Ref<eng::Button> _ButtonClose;
   eng::Ref<eng::GameObject> _RewardBadge;
+  /// The countdown's ring, put away when the reward is earned.
+  eng::Ref<eng::GameObject> _Countdown;
   HiddenController* _Hidden = nullptr;
 
   /// Seconds of the promo and of the wait before it may be closed.

@@ -71,8 +71,10 @@ class StandInRewardedAd : public platform::RewardedAd {
       const bool watched = v->Finished();
       if (OnAdFullScreenContentClosed) OnAdFullScreenContentClosed();
       if (watched && !config_.noReward && config_.rewardAfterClose >= 0) {
-        StandInRunner::Get().After(config_.rewardAfterClose, [alive, reward] {
-          if (!alive.expired() && *reward) (*reward)();
+        // A reward confirmed late still comes after the ad was released, as a
+        // service's server-side confirmation does.
+        StandInRunner::Get().After(config_.rewardAfterClose, [reward] {
+          if (*reward) (*reward)();
         });
       }
     };

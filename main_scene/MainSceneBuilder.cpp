@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/AdComponents.h"
 #include "ads/ConsentManager.h"
 #include "dialogue/FukidashiCR.h"
 #include "dialogue/FukidashiLayout.h"
@@ -777,6 +778,7 @@ namespace MainSceneBuilder {
 void Register() {
   eng::TemplateLibrary& templates = eng::Engine::Current().templates();
   RegisterMainSceneComponents(templates.types());
+  RegisterAdComponents(templates.types());
   auto reg = [&](const char* name, eng::Template::Builder b) { templates.Register(name, std::move(b)); };
   reg("main_scene/Fukidashi", [](GameObject* p) { return BuildFukidashi(p, false); });
   reg("main_scene/Fukidashi_Square", [](GameObject* p) { return BuildFukidashi(p, true); });
@@ -806,6 +808,8 @@ void Build(eng::Scene&) {
   // Every template of the scene is read and checked now, not at its first use.
   eng::TemplateLibrary& templates = eng::Engine::Current().templates();
   templates.LoadFolder("main_scene");
+  // The pictures of the stand-in ad and consent services are shown over this scene.
+  templates.LoadFolder("ads");
   auto* root = GameObject::Create("MainSceneController");
   SoundCR* sc = SoundCR::CreateSoundObject(nullptr, "", "Ambience_Tank");
 
