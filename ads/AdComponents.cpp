@@ -4,6 +4,7 @@
 #include "ads/ConsentManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/HiddenController.h"
 
@@ -23,5 +24,7 @@ void RegisterAdComponents(eng::ComponentTypes& types) {
       .Field("_ButtonAgree", &ConsentDialogView::_ButtonAgree)
       .Field("_ButtonDecline", &ConsentDialogView::_ButtonDecline)
       .Field("_ButtonPrivacy", &ConsentDialogView::_ButtonPrivacy)
+      .Field("_Card", &ConsentDialogView::_Card)
+      .Field("SettleSeconds", &ConsentDialogView::SettleSeconds)
       .Field("_Hidden", &ConsentDialogView::_Hidden);
 }

@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/HiddenController.h"
@@ -77,12 +79,13 @@ void AdStandInView::Close() {
 // --- the consent dialog ---------------------------------------------------------------------
 
 void ConsentDialogView::Start() {
+  if (auto* sc = SceneSound()) sc->MenuMove();
   eng::Ref<ConsentDialogView> self(this);
   if (auto* b = _ButtonAgree.get()) b->onClick.AddListener([self] {
-      if (auto* v = self.get()) v->Answer(true);
+      if (auto* v = self.get()) v->Answer(Result::Agreed);
     });
   if (auto* b = _ButtonDecline.get()) b->onClick.AddListener([self] {
-      if (auto* v = self.get()) v->Answer(false);
+      if (auto* v = self.get()) v->Answer(Result::Declined);
     });
   if (auto* b = _ButtonPrivacy.get()) {
     eng::Ref<eng::Button> button(b);
@@ -94,13 +97,28 @@ void ConsentDialogView::Start() {
   }
 }
 
-void ConsentDialogView::Answer(bool agreed) {
+void ConsentDialogView::Update() {
+  if (answered_) return;
+  // The buttons take taps once the card has come to rest, not while it slides in.
+  if (!settled_) {
+    elapsed_ += eng::Time::unscaledDeltaTime();
+    settled_ = elapsed_ >= SettleSeconds;
+    for (auto* b : {_ButtonAgree.get(), _ButtonDecline.get(), _ButtonPrivacy.get()})
+      if (b) b->interactable = settled_;
+  }
+  if (!eng::Input::GetMouseButtonDown(0)) return;
+  const eng::Vec3 p = eng::Input::mousePosition();
+  auto* card = _Card.get();
+  if (card && !card->screenRect().Contains({p.x, p.y})) Answer(Result::Later);
+}
+
+void ConsentDialogView::Answer(Result result) {
   if (answered_) return;
   answered_ = true;
-  if (auto* sc = SceneSound()) agreed ? sc->Button() : sc->Cancel();
+  if (auto* sc = SceneSound()) result == Result::Agreed ? sc->Button() : sc->Cancel();
   for (auto* b : {_ButtonAgree.get(), _ButtonDecline.get(), _ButtonPrivacy.get()})
     if (b) b->interactable = false;
   if (_Hidden) _Hidden->Hide();
   else eng::GameObject::Destroy(gameObject());
-  if (OnAnswer) OnAnswer(agreed);
+  if (OnAnswer) OnAnswer(result);
 }

@@ -9,6 +9,7 @@
 
 namespace eng {
 class Button;
+class RectTransform;
 class GameObject;
 class Text;
 }  // namespace eng
@@ -50,20 +51,32 @@ class AdStandInView : public eng::Component {
   bool closed_ = false;
 };
 
-/// The stand-in consent dialog: agree, decline, and a link to the privacy policy.
+/// The stand-in consent form: a card at the top of the screen with agree,
+/// decline and a link to the privacy policy. It does not hold the game up: a
+/// tap anywhere else puts it away unanswered (it is asked again at the next
+/// start, and no ad is requested meanwhile), and that tap still reaches the game.
 class ConsentDialogView : public eng::Component {
  public:
+  enum class Result { Agreed, Declined, Later };
+
   eng::Ref<eng::Button> _ButtonAgree;
   eng::Ref<eng::Button> _ButtonDecline;
   eng::Ref<eng::Button> _ButtonPrivacy;
+  /// The card; a tap outside it is a tap on the game.
+  eng::Ref<eng::RectTransform> _Card;
   HiddenController* _Hidden = nullptr;
+  /// Seconds the card takes to come to rest; its buttons take taps after that.
+  float SettleSeconds = 0.3f;
 
-  /// Called once with the answer (true: agreed).
-  std::function<void(bool agreed)> OnAnswer;
+  /// Called once with what the player did.
+  std::function<void(Result result)> OnAnswer;
 
   void Start() override;
+  void Update() override;
 
  private:
-  void Answer(bool agreed);
+  void Answer(Result result);
   bool answered_ = false;
+  bool settled_ = false;
+  float elapsed_ = 0;
 };

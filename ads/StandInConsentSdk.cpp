@@ -69,11 +69,17 @@ void StandInConsentSdk::ShowForm(ErrorCallback onDismissed) {
     return;
   }
   state_->dialog = v;
-  v->OnAnswer = [onDismissed](bool agreed) {
-    platform::PreferenceStore& store = DataController::instance().Store();
-    store.SetString(KEY, agreed ? AGREED : DECLINED);
-    store.Save();
-    eng::Log::Info(std::string("Consent answered: ") + (agreed ? AGREED : DECLINED));
+  v->OnAnswer = [onDismissed](ConsentDialogView::Result result) {
+    if (result == ConsentDialogView::Result::Later) {
+      // Put away unanswered: no ads now, the form comes again at the next start.
+      eng::Log::Info("Consent form put away without an answer.");
+    } else {
+      const bool agreed = result == ConsentDialogView::Result::Agreed;
+      platform::PreferenceStore& store = DataController::instance().Store();
+      store.SetString(KEY, agreed ? AGREED : DECLINED);
+      store.Save();
+      eng::Log::Info(std::string("Consent answered: ") + (agreed ? AGREED : DECLINED));
+    }
     if (onDismissed) onDismissed(std::nullopt);
   };
 }

@@ -109,6 +109,28 @@ TEST_F(StandInTest, TheConsentAnswerIsKeptBesideTheRecordsAndCanBeReset) {
   EXPECT_TRUE(Clickable("Button_ConsentAgree")) << "asked again after a reset";
 }
 
+TEST_F(StandInTest, ATapElsewherePutsTheFormAwayUnansweredAndReachesTheGame) {
+  Settings({{"RewardedAdUnitId", "unit"}});
+  auto* canvas = MakeCanvas();
+  Button* under = MakeButton("Button_Game", canvas, {0, -300}, {300, 120});
+  int clicks = 0;
+  under->onClick.AddListener([&] { ++clicks; });
+  ac->SetupAttAndAdAsync(receiver);
+  Seconds(1);
+  ASSERT_TRUE(Clickable("Button_ConsentAgree"));
+  EXPECT_TRUE(Clickable("Button_Game")) << "the form does not cover the game";
+  Click("Button_Game");
+  Seconds(1);
+  EXPECT_EQ(clicks, 1) << "the tap is the game's";
+  EXPECT_FALSE(UIQuery::FindButton("Button_ConsentAgree").found) << "the form is put away";
+  EXPECT_FALSE(store.HasKey(StandInConsentSdk::KEY)) << "unanswered";
+  Seconds(2);
+  EXPECT_FALSE(ac->Initialized) << "no ads without an answer";
+  GameObject::Find("MainSceneController")->GetComponent<ConsentManager>()->StartCheck();
+  Seconds(1);
+  EXPECT_TRUE(Clickable("Button_ConsentAgree")) << "asked again at the next check";
+}
+
 TEST_F(StandInTest, ConsentNotRequiredAllowsAdsWithoutAFormAndAFailedUpdateShowsNone) {
   {
     LogCapture log;
