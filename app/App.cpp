@@ -21,6 +21,9 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
+#ifdef BRAINLAB_HAS_DATA
+#include "data/SaveCipher.h"
+#endif
 
 #ifdef __EMSCRIPTEN__
 namespace {
@@ -113,6 +116,11 @@ void App::SetUpPlatform() {
   if (!platform::PreferenceStore::Configure(dir))
     eng::Log::Error("The data folder " + dir + " cannot be made; nothing will be saved");
   platform::Settings::Configure(platform::Settings::DefaultDefaultsPath(), platform::Settings::DefaultOverridePath());
+#ifdef BRAINLAB_HAS_DATA
+  // The save key is slow to derive: it is made while the display and the
+  // scenes start, not in the frame of the first save.
+  SaveCipher::Prepare();
+#endif
 }
 
 bool App::PumpEvents() {
@@ -156,6 +164,7 @@ bool App::Frame() {
     lastTicks_ = now;
   }
   engine_->Frame(dt);
+  platform::PreferenceStore::Instance().ReportWrites();
   platform::Clock::Instance().Advance(eng::Time::deltaTime());
   if (options_.quitAfter && eng::Time::unscaledTime() >= *options_.quitAfter - 1e-6) running_ = false;
 #ifndef __EMSCRIPTEN__
@@ -175,6 +184,7 @@ bool App::Frame() {
 }
 
 void App::Shutdown() {
+  const bool started = engine_ != nullptr;
 #ifdef __EMSCRIPTEN__
   if (host_) SDL_DelEventWatch(PauseWatch, host_.get());
 #endif
@@ -184,5 +194,7 @@ void App::Shutdown() {
   engine_.reset();
   eng::Audio::Close();
   host_.reset();
+  // The game ends only once every save handed to the writer is on disk.
+  if (started) platform::PreferenceStore::Instance().Flush();
   eng::Log::SetFile("");
 }

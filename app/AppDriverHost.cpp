@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIQuery.h"
+#include "platform/PreferenceStore.h"
 #ifdef BRAINLAB_HAS_DATA
 #include "data/DataController.h"
 #endif
@@ -101,6 +102,9 @@ void AppDriverHost::SetApplicationPaused(bool paused) {
   // Sound stops while the game is in the background and resumes where it was.
   eng::Audio::SetDevicePaused(paused);
   engine_.SetApplicationPaused(paused);
+  // A phone may end a paused game at any moment: the pause returns only once
+  // what the game saved for it is on disk.
+  if (paused) platform::PreferenceStore::Instance().Flush();
 }
 
 double AppDriverHost::Now() { return eng::Time::unscaledTime(); }

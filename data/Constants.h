@@ -62,6 +62,10 @@ class Constants {
   static constexpr float UpperLimit_Bomb_ChargeSpeed = 99;
   static constexpr float LowerLimit_Bomb_ChargeSpeed = 1;
   static constexpr float UpperLimit_Penance = 99;
+  /// Counters (playthroughs, kills, game overs, chats) stop here: one below
+  /// the int32 maximum, so that a counter read and increased by one never
+  /// overflows before its setter brings it back.
+  static constexpr int32_t UpperLimit_Counter = 2147483646;
   static constexpr float LowerLimit_Penance = 1;
 
   // --- upgrade prices (Parts) and step values --------------------------------

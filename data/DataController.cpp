@@ -27,6 +27,19 @@ float AddClamped(float& field, float add, float (*fit)(float)) {
   return field;
 }
 
+// How much of a record's text the log shows: the log may be read by others
+// and must not grow with a huge record.
+constexpr size_t kLoggedRecordBytes = 2048;
+
+std::string Shortened(const std::string& json) {
+  if (json.size() <= kLoggedRecordBytes) return json;
+  size_t cut = kLoggedRecordBytes;
+  while (cut > 0 && (static_cast<unsigned char>(json[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return json.substr(0, cut) + "... (" + std::to_string(json.size()) + " bytes)";
+}
+
+int32_t FitCounter(int32_t value) { return std::clamp<int32_t>(value, 0, Constants::UpperLimit_Counter); }
+
 template <typename T>
 bool Contains(const std::vector<T>& list, T value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -48,65 +61,105 @@ DataController& DataController::ResetInstance(platform::PreferenceStore& store) 
   return *holder;
 }
 
-DataController::DataController(platform::PreferenceStore& store) : _Store(store) {}
+DataController::DataController(platform::PreferenceStore& store) : _Store(store) {
+  SaveCipher::Prepare();
+  _Store.SetSealer([](std::string_view plain) { return SaveCipher::Shared().EncryptString(plain); });
+}
 
 // --- persistence -------------------------------------------------------------
 
-void DataController::KeepDamagedText(const std::string& key, const std::string& text) {
-  const std::string base = key + ".damaged";
-  std::string target = base;
-  for (int n = 2; _Store.HasKey(target); ++n) {
-    if (_Store.GetString(target) == text) return;  // kept already
-    target = base + "-" + std::to_string(n);
+void DataController::KeepDamagedText(const std::string& key, const std::string& text, bool repaired) {
+  const std::string kept = _Store.KeepAside(key, text);
+  if (kept.empty()) {
+    eng::Log::Error("DataController: the stored " + key + (repaired ? " needed repairs" : " cannot be read") +
+                    " and could not be kept aside");
+  } else if (repaired) {
+    eng::Log::Warning("DataController: the stored " + key + " needed repairs; its text as stored is kept as " + kept);
+  } else {
+    eng::Log::Error("DataController: the stored " + key + " cannot be read; kept it as " + kept + " and started " +
+                    key + " from its initial values");
   }
-  _Store.SetString(target, text);
-  eng::Log::Error("DataController: the stored " + key + " cannot be read; kept it as " + target +
-                  " and started " + key + " from its initial values");
+}
+
+void DataController::MoveKeptTextsOutOfTheStore(const std::string& key) {
+  // Earlier versions kept damaged records inside the store ("<key>.damaged",
+  // "<key>.damaged-2" ...), where every save wrote them again.
+  const std::string prefix = key + ".damaged";
+  std::vector<std::string> keys;
+  for (const auto& [k, entry] : _Store.Entries()) {
+    if (k.rfind(prefix, 0) == 0) keys.push_back(k);
+  }
+  for (const std::string& k : keys) {
+    if (!_Store.KeepAside(key, _Store.GetString(k)).empty()) _Store.DeleteKey(k);
+  }
 }
 
 template <typename Record>
 void DataController::LoadRecord(const char* key, std::unique_ptr<Record>& held,
-                                bool (*fromJson)(std::string_view, Record&)) {
+                                bool (*fromJson)(std::string_view, Record&, bool*)) {
   if (held) return;
+  MoveKeptTextsOutOfTheStore(key);
   auto info = std::make_unique<Record>();
   if (_Store.HasKey(key)) {
     const std::string stored = _Store.GetString(key);
     const std::optional<std::string> json = DecryptString(stored);
-    if (json && fromJson(*json, *info)) {
-      eng::Log::Info(std::string("Load ") + key + " = " + *json);
+    bool repaired = false;
+    if (json && fromJson(*json, *info, &repaired)) {
+      eng::Log::Info(std::string("Load ") + key + " = " + Shortened(*json));
+      if (repaired) KeepDamagedText(key, stored, true);
     } else {
       *info = Record{};
-      KeepDamagedText(key, stored);
+      KeepDamagedText(key, stored, false);
     }
   }
   held = std::move(info);
 }
 
 template <typename Record>
-void DataController::SaveRecord(const char* key, const Record* record, std::string (*toJson)(const Record&),
-                                bool CallSaveNow) {
-  if (!record) {
-    eng::Log::Warning(std::string("DataController ") + key + " is Null!");
-    return;
-  }
-  const std::string json = toJson(*record);
-  eng::Log::Info(std::string("Saved ") + key + " = " + json);
-  _Store.SetString(key, EncryptString(json));
-  if (CallSaveNow) {
-    eng::Log::Info("データが永続化されました");
-    _Store.Save();
-  }
+bool DataController::SaveRecord(const char* key, const Record* record, std::string (*toJson)(const Record&)) {
+  if (!record) return false;
+  std::string json = toJson(*record);
+  eng::Log::Info(std::string("Saved ") + key + " = " + Shortened(json));
+  _Store.SetSealed(key, std::move(json));  // encrypted by the store's writer, off this thread
+  return true;
+}
+
+void DataController::Persist() {
+  // A save to disk takes both records as they are held, so that the two
+  // always reach the disk together, in one replacement of the file.
+  SaveRecord(Key_GameInfo, _GameInfo.get(), GameInfoToJson);
+  SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson);
+  eng::Log::Info("データが永続化されました");
+  _Store.SaveInBackground();
 }
 
 void DataController::LoadGameInfo() { LoadRecord(Key_GameInfo, _GameInfo, GameInfoFromJson); }
 void DataController::LoadFixedInfo() { LoadRecord(Key_FixedInfo, _FixedInfo, FixedInfoFromJson); }
 
 void DataController::SaveGameInfo(bool CallSaveNow) {
-  SaveRecord(Key_GameInfo, _GameInfo.get(), GameInfoToJson, CallSaveNow);
+  if (!_GameInfo) {
+    eng::Log::Warning("DataController GameInfo is Null!");
+    return;
+  }
+  if (CallSaveNow) {
+    Persist();
+  } else {
+    SaveRecord(Key_GameInfo, _GameInfo.get(), GameInfoToJson);
+  }
 }
 void DataController::SaveFixedInfo(bool CallSaveNow) {
-  SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson, CallSaveNow);
+  if (!_FixedInfo) {
+    eng::Log::Warning("DataController FixedInfo is Null!");
+    return;
+  }
+  if (CallSaveNow) {
+    Persist();
+  } else {
+    SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson);
+  }
 }
+
+bool DataController::FlushSaves() { return _Store.Flush(); }
 
 namespace {
 // What a new playthrough keeps of the record: bought weapons and every level,
@@ -315,20 +368,20 @@ bool DataController::Upgrade_Safty() { return GI().Safty; }
 void DataController::SetUpgrade_Safty(bool value) { GI().Safty = value; }
 
 int32_t DataController::MurderCount() { return GI().MurderCount; }
-void DataController::SetMurderCount(int32_t value) { GI().MurderCount = value; }
+void DataController::SetMurderCount(int32_t value) { GI().MurderCount = FitCounter(value); }
 int32_t DataController::GameOveredCount() { return GI().GameOveredCount; }
-void DataController::SetGameOveredCount(int32_t value) { GI().GameOveredCount = value; }
+void DataController::SetGameOveredCount(int32_t value) { GI().GameOveredCount = FitCounter(value); }
 int32_t DataController::LastTalkCount() { return GI().LastTalkCount; }
-void DataController::SetLastTalkCount(int32_t value) { GI().LastTalkCount = value; }
+void DataController::SetLastTalkCount(int32_t value) { GI().LastTalkCount = FitCounter(value); }
 RegionType DataController::NowGenerationgRegion() { return GI().NowGeneratingRegion; }
 void DataController::SetNowGenerationgRegion(RegionType value) { GI().NowGeneratingRegion = value; }
 std::vector<int32_t>& DataController::ListTalkStock() { return GI().ListTalkStock; }
 void DataController::SetListTalkStock(std::vector<int32_t> value) { GI().ListTalkStock = std::move(value); }
 
 int32_t DataController::Loops() { return FI().Loops; }
-void DataController::SetLoops(int32_t value) { FI().Loops = value; }
+void DataController::SetLoops(int32_t value) { FI().Loops = FitCounter(value); }
 int32_t DataController::TotalMurderCount() { return FI().TotalMurderCount; }
-void DataController::SetTotalMurderCount(int32_t value) { FI().TotalMurderCount = value; }
+void DataController::SetTotalMurderCount(int32_t value) { FI().TotalMurderCount = FitCounter(value); }
 
 platform::DateTime DataController::ReadMoment(const std::string& text, const char* what) {
   const platform::Clock& clock = platform::Clock::Instance();

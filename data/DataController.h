@@ -6,7 +6,9 @@
 // tell one scene what happened in the previous one. Every component reads and
 // changes game state only through it. The records reach the preference store
 // only through SaveGameInfo / SaveFixedInfo, as the encrypted JSON text of
-// SaveCipher under the keys "GameInfo" and "FixedInfo".
+// SaveCipher under the keys "GameInfo" and "FixedInfo". A save to disk always
+// writes both records together, so that the disk never holds one record of
+// a moment beside the other of another.
 //
 // Add operations add, clamp to the limits of Constants and return the new
 // value; plain writes of Meat, Love and Penance store what they are given, as
@@ -15,8 +17,14 @@
 //
 // A stored record that cannot be decoded, decrypted or parsed is logged as an
 // error, that record starts from its initial values, and the damaged text is
-// kept in the store under "<key>.damaged" (or a numbered variant) so that no
-// later save destroys it.
+// kept beside the store in a file of its own ("<key>.damaged-<time>") so that
+// no later save destroys it. A record that loads only with repairs (wrong
+// types, unknown values, values outside the limits: see RecordJson.h) is
+// kept the same way, with a warning. The log shows at most the first 2 KiB
+// of a loaded or saved record.
+//
+// The counters (MurderCount, GameOveredCount, LastTalkCount, Loops,
+// TotalMurderCount) stay within 0 ... Constants::UpperLimit_Counter.
 #include <memory>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -58,9 +66,15 @@ class DataController {
   /// Loads the record from the preference store unless one is already held.
   void LoadGameInfo();
   void LoadFixedInfo();
-  /// Writes the record to the preference store; with CallSaveNow also to disk.
+  /// Writes the record to the preference store. With CallSaveNow both held
+  /// records go to the store and are handed to its writer thread, which
+  /// encrypts them and replaces the file on disk with both at once; the call
+  /// returns without waiting for the disk (see FlushSaves).
   void SaveGameInfo(bool CallSaveNow);
   void SaveFixedInfo(bool CallSaveNow);
+  /// Waits until every save handed to the writer is on disk (before a pause
+  /// or quit returns). False when the last write failed.
+  bool FlushSaves();
   /// Starts the record of a new playthrough in memory (keeps bought weapons,
   /// upgrade levels, Penance, LastADTime, LastTalkCount). Does not save.
   void ResetGameInfo();
@@ -228,13 +242,17 @@ class DataController {
  private:
   GameInfo& GI();
   FixedInfo& FI();
-  // Moves a stored text that could not be read to a key of its own.
-  void KeepDamagedText(const std::string& key, const std::string& text);
+  // Keeps a stored text that could not be read, or needed repairs, in a file
+  // of its own beside the store.
+  void KeepDamagedText(const std::string& key, const std::string& text, bool repaired);
+  void MoveKeptTextsOutOfTheStore(const std::string& key);
   // The load and save of either record under its key.
   template <typename Record>
-  void LoadRecord(const char* key, std::unique_ptr<Record>& held, bool (*fromJson)(std::string_view, Record&));
+  void LoadRecord(const char* key, std::unique_ptr<Record>& held, bool (*fromJson)(std::string_view, Record&, bool*));
   template <typename Record>
-  void SaveRecord(const char* key, const Record* record, std::string (*toJson)(const Record&), bool CallSaveNow);
+  bool SaveRecord(const char* key, const Record* record, std::string (*toJson)(const Record&));
+  // Both held records to the store, and the store to the writer.
+  void Persist();
   platform::DateTime ReadMoment(const std::string& text, const char* what);
 
   platform::PreferenceStore& _Store;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "data/Constants.h"
 #include "engine/Log.h"
 
 namespace {
@@ -200,12 +201,20 @@ bool ReadInt(const nlohmann::json& v, int32_t& out) {
 struct Reader {
   const nlohmann::json& doc;
   const char* record;
+  bool& repaired;
+  std::vector<std::string_view>& known;
 
   void WrongType(const char* name) const {
+    repaired = true;
     eng::Log::Warning(std::string(record) + ": member " + name +
                       " has an unexpected value; using its initial value");
   }
+  void Dropped(const std::string& what) const {
+    repaired = true;
+    eng::Log::Warning(std::string(record) + ": dropped " + what);
+  }
   const nlohmann::json* Find(const char* name) const {
+    known.push_back(name);
     const auto it = doc.find(name);
     return it == doc.end() || it->is_null() ? nullptr : &*it;
   }
@@ -270,20 +279,17 @@ struct Reader {
       if constexpr (std::is_enum_v<T>) {
         const T value = static_cast<T>(raw);
         if (!isInt || !IsRealMember(value)) {
-          eng::Log::Warning(std::string(record) + ": dropped " + item.dump() + " from " + name +
-                            " (not a " + name + " value)");
+          Dropped(item.dump() + " from " + name + " (not a " + name + " value)");
           continue;
         }
         if (std::find(list.begin(), list.end(), value) != list.end()) {
-          eng::Log::Warning(std::string(record) + ": dropped a second " + ToString(value) +
-                            " from " + name);
+          Dropped("a second " + ToString(value) + " from " + name);
           continue;
         }
         list.push_back(value);
       } else {
         if (!isInt) {
-          eng::Log::Warning(std::string(record) + ": dropped " + item.dump() + " from " + name +
-                            " (not an integer)");
+          Dropped(item.dump() + " from " + name + " (not an integer)");
           continue;
         }
         list.push_back(raw);
@@ -303,15 +309,88 @@ std::string ToJson(const Record& info, VisitFn visitFields) {
 }
 
 template <typename Record, typename VisitFn>
-bool FromJson(std::string_view text, Record& out, const char* name, VisitFn visitFields) {
+bool FromJson(std::string_view text, Record& out, bool* repairedOut, const char* name, VisitFn visitFields) {
   out = Record{};
+  if (repairedOut) *repairedOut = false;
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object()) return false;
-  visitFields(out, Reader{doc, name});
+  bool repaired = false;
+  std::vector<std::string_view> known;
+  const Reader reader{doc, name, repaired, known};
+  visitFields(out, reader);
+  for (const auto& [member, value] : doc.items()) {
+    if (std::find(known.begin(), known.end(), member) == known.end()) reader.Dropped("the unknown member " + member);
+  }
+  if (FitRecordLimits(out)) repaired = true;
+  if (repairedOut) *repairedOut = repaired;
+  return true;
+}
+
+// Brings a value inside [low, high], warning when it was outside.
+template <typename T>
+bool Fit(const char* record, const char* name, T& field, T low, T high) {
+  if (field >= low && field <= high) return false;
+  const T fitted = field < low ? low : high;
+  std::string was;
+  if constexpr (std::is_floating_point_v<T>) {
+    was = FloatToText(field);
+  } else {
+    was = std::to_string(field);
+  }
+  eng::Log::Warning(std::string(record) + ": member " + name + " was " + was + ", outside its limits; using " +
+                    (std::is_floating_point_v<T> ? FloatToText(static_cast<float>(fitted)) : std::to_string(fitted)));
+  field = fitted;
   return true;
 }
 
 }  // namespace
+
+// Meat, Love, Penance and Shield_HP have no limit here: the game itself
+// stores them unclamped (SetMeat, SetLove, SetPenance, AddtoShield_HP).
+bool FitRecordLimits(GameInfo& g) {
+  using C = Constants;
+  const char* r = "GameInfo";
+  constexpr int32_t count = C::UpperLimit_Counter;
+  bool changed = false;
+  changed |= Fit(r, "LastTalkCount", g.LastTalkCount, 0, count);
+  changed |= Fit(r, "DoorLife", g.DoorLife, C::LowerLimit_DoorLife, C::UpperLimit_DoorLife);
+  changed |= Fit(r, "Parts", g.Parts, C::LowerLimit_Parts, C::UpperLimit_Parts);
+  changed |= Fit(r, "InjectedParts", g.InjectedParts, C::LowerLimit_InjectedParts, C::UpperLimit_InjectedParts);
+  changed |= Fit(r, "InjectedMeat", g.InjectedMeat, C::LowerLimit_InjectedMeat, C::UpperLimit_InjectedMeat);
+  changed |= Fit(r, "ThunderPowerLevel", g.ThunderPowerLevel, C::LowerLimit_ThunderPowerLevel,
+                 C::UpperLimit_ThunderPowerLevel);
+  changed |= Fit(r, "ThunderChargeSpeed", g.ThunderChargeSpeed, C::LowerLimit_ThunderChargeSpeedLevel,
+                 C::UpperLimit_ThunderChargeSpeedLevel);
+  changed |= Fit(r, "ThunderMoveSpeed", g.ThunderMoveSpeed, C::LowerLimit_ThunderMoveSpeedLevel,
+                 C::UpperLimit_ThunderMoveSpeedLevel);
+  changed |= Fit(r, "Popularity", g.Popularity, C::LowerLimit_Popularity, C::UpperLimit_Popularity);
+  changed |= Fit(r, "MurderCount", g.MurderCount, 0, count);
+  changed |= Fit(r, "Ibukuro_Speed", g.Ibukuro_Speed, C::LowerLimit_Ibukuro_Speed, C::UpperLimit_Ibukuro_Speed);
+  changed |= Fit(r, "Ibukuro_Ratio", g.Ibukuro_Ratio, C::LowerLimit_Ibukuro_Ratio, C::UpperLimit_Ibukuro_Ratio);
+  changed |= Fit(r, "GameOveredCount", g.GameOveredCount, 0, count);
+  changed |= Fit(r, "Gun_Power", g.Gun_Power, C::LowerLimit_Gun_Power, C::UpperLimit_Gun_Power);
+  changed |= Fit(r, "Gun_FireRate", g.Gun_FireRate, C::LowerLimit_Gun_FireRate, C::UpperLimit_Gun_FireRate);
+  changed |= Fit(r, "Taberu_MoveSpeed", g.Taberu_MoveSpeed, C::LowerLimit_Taberu_MoveSpeed,
+                 C::UpperLimit_Taberu_MoveSpeed);
+  changed |= Fit(r, "Taberu_DigestionSpeed", g.Taberu_DigestionSpeed, C::LowerLimit_Taberu_DigestionSpeed,
+                 C::UpperLimit_Taberu_DigestionSpeed);
+  changed |= Fit(r, "Bomb_Power", g.Bomb_Power, C::LowerLImit_Bomb_Power, C::UpperLimit_Bomb_Power);
+  changed |= Fit(r, "Bomb_ChargeSpeed", g.Bomb_ChargeSpeed, C::LowerLimit_Bomb_ChargeSpeed,
+                 C::UpperLimit_Bomb_ChargeSpeed);
+  changed |= Fit(r, "Shield_RechargeSpeed", g.Shield_RechargeSpeed, C::LowerLimit_Shield_RechargeSpeed,
+                 C::UpperLimit_Shield_RechargeSpeed);
+  changed |= Fit(r, "Shield_AttackPower", g.Shield_AttackPower, C::LowerLimit_Shield_AttackPower,
+                 C::UpperLimit_Shield_AttackPower);
+  return changed;
+}
+
+bool FitRecordLimits(FixedInfo& f) {
+  constexpr int32_t count = Constants::UpperLimit_Counter;
+  bool changed = false;
+  changed |= Fit("FixedInfo", "Loops", f.Loops, 0, count);
+  changed |= Fit("FixedInfo", "TotalMurderCount", f.TotalMurderCount, 0, count);
+  return changed;
+}
 
 std::string FloatToText(float value) {
   std::string out;
@@ -327,10 +406,10 @@ std::string FixedInfoToJson(const FixedInfo& info) {
   return ToJson(info, [](const FixedInfo& f, Writer w) { VisitFixedInfo(f, w); });
 }
 
-bool GameInfoFromJson(std::string_view text, GameInfo& out) {
-  return FromJson(text, out, "GameInfo", [](GameInfo& g, Reader r) { VisitGameInfo(g, r); });
+bool GameInfoFromJson(std::string_view text, GameInfo& out, bool* repaired) {
+  return FromJson(text, out, repaired, "GameInfo", [](GameInfo& g, Reader r) { VisitGameInfo(g, r); });
 }
 
-bool FixedInfoFromJson(std::string_view text, FixedInfo& out) {
-  return FromJson(text, out, "FixedInfo", [](FixedInfo& f, Reader r) { VisitFixedInfo(f, r); });
+bool FixedInfoFromJson(std::string_view text, FixedInfo& out, bool* repaired) {
+  return FromJson(text, out, repaired, "FixedInfo", [](FixedInfo& f, Reader r) { VisitFixedInfo(f, r); });
 }

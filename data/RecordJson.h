@@ -6,10 +6,14 @@
 // arrays of integers.
 //
 // Reading is lenient about records written elsewhere: a missing member takes
-// its initial value, an extra one is ignored, a member of the wrong type
-// takes its initial value with a warning, and enumeration values outside
-// their type are dropped from lists (or reset, for single fields) with a
-// warning rather than carried into play.
+// its initial value, an extra one is dropped with a warning, a member of the
+// wrong type takes its initial value with a warning, enumeration values
+// outside their type are dropped from lists (or reset, for single fields)
+// with a warning rather than carried into play, and a value outside the
+// game's limits (Constants; not for the values the game itself stores
+// unclamped: Meat, Love, Penance, Shield_HP) is brought to the nearest limit
+// with a warning.
+// Each of these is a repair: the text read is not what the record now holds.
 #include <string>
 #include <string_view>
 
@@ -24,5 +28,11 @@ std::string FixedInfoToJson(const FixedInfo& info);
 
 /// Fills `out` (starting from initial values) from a JSON text. Returns false,
 /// leaving `out` at initial values, when the text is not a JSON object.
-bool GameInfoFromJson(std::string_view text, GameInfo& out);
-bool FixedInfoFromJson(std::string_view text, FixedInfo& out);
+/// `repaired`, when given, is set to whether anything had to be repaired.
+bool GameInfoFromJson(std::string_view text, GameInfo& out, bool* repaired = nullptr);
+bool FixedInfoFromJson(std::string_view text, FixedInfo& out, bool* repaired = nullptr);
+
+/// Brings every value of the record inside the game's limits, with a
+/// warning for each; returns whether anything changed.
+bool FitRecordLimits(GameInfo& info);
+bool FitRecordLimits(FixedInfo& info);

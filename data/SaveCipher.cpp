@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <future>
 #include <memory>
+#include <mutex>
 
 #include "platform/Settings.h"
 
@@ -26,13 +28,43 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
 }  // namespace
 
+namespace {
+struct SharedCipher {
+  std::mutex mutex;
+  std::shared_future<std::shared_ptr<const SaveCipher>> cipher;
+};
+SharedCipher& Shared_() {
+  static SharedCipher shared;
+  return shared;
+}
+}  // namespace
+
+void SaveCipher::Prepare() {
+  SharedCipher& shared = Shared_();
+  std::lock_guard<std::mutex> lock(shared.mutex);
+  if (shared.cipher.valid()) return;
+  const platform::Settings& settings = platform::Settings::Instance();
+  std::string password = settings.GetString("SavePassword", kDefaultPassword);
+  std::string salt = settings.GetString("SaveSalt", kDefaultSalt);
+#ifdef __EMSCRIPTEN__
+  const auto policy = std::launch::deferred;  // no threads in the browser build
+#else
+  const auto policy = std::launch::async;
+#endif
+  shared.cipher = std::async(policy, [password = std::move(password), salt = std::move(salt)] {
+                    return std::make_shared<const SaveCipher>(password, salt);
+                  }).share();
+}
+
 const SaveCipher& SaveCipher::Shared() {
-  static const SaveCipher cipher = [] {
-    const platform::Settings& settings = platform::Settings::Instance();
-    return SaveCipher(settings.GetString("SavePassword", kDefaultPassword),
-                      settings.GetString("SaveSalt", kDefaultSalt));
-  }();
-  return cipher;
+  Prepare();
+  SharedCipher& shared = Shared_();
+  std::shared_future<std::shared_ptr<const SaveCipher>> cipher;
+  {
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    cipher = shared.cipher;
+  }
+  return *cipher.get();
 }
 
 SaveCipher::SaveCipher(std::string_view password, std::string_view salt) {

@@ -23,8 +23,13 @@ class SaveCipher {
 
   /// The cipher of the password and salt of the settings ("SavePassword",
   /// "SaveSalt"; the built-in values above when they are missing). Derived
-  /// on first use and kept for the rest of the process.
+  /// once and kept for the rest of the process; waits for a derivation that
+  /// Prepare started.
   static const SaveCipher& Shared();
+  /// Reads the password and salt from the settings and starts deriving the
+  /// shared cipher's key on a thread of its own, so that the first save or
+  /// load does not pay for it. Later calls do nothing.
+  static void Prepare();
 
   SaveCipher(std::string_view password, std::string_view salt);
 

@@ -1,5 +1,8 @@
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -59,7 +62,11 @@ bool Log::SetFile(const std::string& path) {
   if (s.file) std::fclose(s.file);
   s.file = nullptr;
   if (path.empty()) return true;
-  s.file = std::fopen(path.c_str(), "a");
+  // The log may hold what the game saves: only its owner may read it.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  s.file = ::fdopen(fd, "a");
+  if (s.file == nullptr) ::close(fd);
   return s.file != nullptr;
 }
 

@@ -21,7 +21,8 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  /// Also writes every line to this file (appended); empty closes it.
+  /// Also writes every line to this file (appended; created readable by its
+  /// owner only); empty closes it.
   static bool SetFile(const std::string& path);
   /// Silences standard error (tests keep their output short); listeners still hear every line.
   static void SetEchoToStderr(bool on);

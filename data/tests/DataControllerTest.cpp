@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
 
+#include "data/Constants.h"
 #include "data/tests/DataTestFixture.h"
 #include "engine/Log.h"
 
@@ -258,22 +260,27 @@ TEST_F(DataFixture, UnlocksAreRecordedOnceAndRepeatsAreLogged) {
   EXPECT_EQ(log.Lines().size(), 3u);
 }
 
-TEST_F(DataFixture, SavesWriteTheCipherTextAndFlushWhenAsked) {
+// A save to disk takes both records, so that the two reach the disk together.
+TEST_F(DataFixture, SavesWriteTheCipherTextOfBothRecordsAndFlushWhenAsked) {
   data_->SetLoops(2);
   data_->AddToLove(10);
   eng::LogCapture log;
   data_->SaveGameInfo(false);
+  EXPECT_TRUE(data_->FlushSaves());
   EXPECT_FALSE(std::filesystem::exists(dir_.File("prefs.json"))) << "without CallSaveNow nothing reaches the disk";
-  data_->SaveFixedInfo(true);
+  data_->SaveGameInfo(true);
   const std::string gameJson = GameInfoToJson(*data_->CurrentGameInfo());
   const std::string fixedJson = FixedInfoToJson(*data_->CurrentFixedInfo());
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"I Saved GameInfo = " + gameJson,
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"I Saved GameInfo = " + gameJson, "I Saved GameInfo = " + gameJson,
                                                    "I Saved FixedInfo = " + fixedJson,
                                                    "I データが永続化されました"}));
+  ASSERT_TRUE(data_->FlushSaves());
   EXPECT_EQ(store_.GetString("GameInfo"), SaveCipher::Shared().EncryptString(gameJson));
   EXPECT_EQ(store_.GetString("FixedInfo"), SaveCipher::Shared().EncryptString(fixedJson));
   const std::string onDisk = platform::testing::TempDir::Read(dir_.File("prefs.json"));
-  EXPECT_NE(onDisk.find(store_.GetString("FixedInfo")), std::string::npos);
+  EXPECT_EQ(onDisk, nlohmann::json({{"FixedInfo", SaveCipher::Shared().EncryptString(fixedJson)},
+                                    {"GameInfo", SaveCipher::Shared().EncryptString(gameJson)}})
+                        .dump());
 
   log.Clear();
   DataController& again = DataController::ResetInstance(store_);
@@ -281,6 +288,21 @@ TEST_F(DataFixture, SavesWriteTheCipherTextAndFlushWhenAsked) {
   EXPECT_TRUE(log.Contains("I Load FixedInfo = " + fixedJson));
   EXPECT_EQ(again.Loops(), 2);
   EXPECT_EQ(again.Love(), 10);
+}
+
+// The log may be read by others and must not grow with a record: it shows the
+// first 2 KiB of a loaded or saved record and its size.
+TEST_F(DataFixture, TheLogShowsABoundedPartOfAHugeRecord) {
+  data_->ListTalkStock().assign(200000, 7);
+  eng::LogCapture log;
+  data_->SaveGameInfo(true);
+  ASSERT_TRUE(data_->FlushSaves());
+  const size_t bytes = GameInfoToJson(*data_->CurrentGameInfo()).size();
+  data_ = &DataController::ResetInstance(store_);
+  ASSERT_EQ(log.Count("Saved GameInfo = "), 1);
+  ASSERT_EQ(log.Count("Load GameInfo = "), 1);
+  for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 2200u) << line.substr(0, 80);
+  EXPECT_TRUE(log.Contains("... (" + std::to_string(bytes) + " bytes)"));
 }
 
 TEST_F(DataFixture, SavingAMissingRecordWarnsAndWritesNothing) {
@@ -334,8 +356,24 @@ TEST_F(DataFixture, AMomentTextThatIsNotANumberReadsAsUnset) {
   EXPECT_EQ(log.Count("W "), 1);
 }
 
-// A record that cannot be read starts over, but its text is kept in the
-// store under a key of its own so that no later save destroys it.
+namespace {
+// The texts kept beside the store under a record's name, oldest first.
+std::vector<std::string> KeptTexts(const std::string& folder, const std::string& name) {
+  std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(name + ".damaged-", 0) == 0) files.emplace_back(entry.last_write_time(), entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> texts;
+  for (const auto& [time, path] : files) texts.push_back(platform::testing::TempDir::Read(path));
+  return texts;
+}
+}  // namespace
+
+// A record that cannot be read starts over, but its text is kept in a file of
+// its own beside the store, so that no later save destroys it (and no save
+// writes it again).
 TEST_F(DataFixture, DamagedRecordsAreKeptAsideAndTheOtherRecordStillLoads) {
   FixedInfo fixed;
   fixed.Loops = 7;
@@ -349,6 +387,7 @@ TEST_F(DataFixture, DamagedRecordsAreKeptAsideAndTheOtherRecordStillLoads) {
       {"Base64 of the wrong bytes", "QUJDREVGR0hJSktMTU5PUA=="},
       {"decrypts, but is no JSON object", notJson},
   };
+  std::vector<std::string> expected;
   for (const Case& c : cases) {
     store_.DeleteAll();
     store_.SetString("GameInfo", c.stored);
@@ -357,26 +396,128 @@ TEST_F(DataFixture, DamagedRecordsAreKeptAsideAndTheOtherRecordStillLoads) {
     EXPECT_EQ(log.Count("E "), 1) << c.what;
     EXPECT_EQ(*data.CurrentGameInfo(), GameInfo{}) << c.what;
     EXPECT_EQ(data.Loops(), 7) << c.what;
-    EXPECT_EQ(store_.GetString("GameInfo.damaged"), c.stored) << c.what;
+    expected.push_back(c.stored);
+    EXPECT_EQ(KeptTexts(dir_.Path(), "GameInfo"), expected) << c.what;
   }
 
-  // A save replaces the record but keeps the damaged text on disk.
+  // A save replaces the record; the kept texts stay, outside prefs.json.
   data_->SaveGameInfo(true);
-  platform::PreferenceStore reopened;
-  ASSERT_TRUE(reopened.Open(dir_.Path()));
-  EXPECT_EQ(reopened.GetString("GameInfo.damaged"), notJson);
+  ASSERT_TRUE(data_->FlushSaves());
+  EXPECT_EQ(platform::testing::TempDir::Read(dir_.File("prefs.json")).find("damaged"), std::string::npos);
+  EXPECT_EQ(KeptTexts(dir_.Path(), "GameInfo"), expected);
 
-  // Reading the same damaged text again does not copy it twice; a different
-  // one gets the next free key.
+  // Reading the same damaged text again does not keep it twice.
   store_.SetString("GameInfo", notJson);
   DataController::ResetInstance(store_);
-  EXPECT_FALSE(store_.HasKey("GameInfo.damaged-2"));
+  EXPECT_EQ(KeptTexts(dir_.Path(), "GameInfo"), expected);
   store_.SetString("FixedInfo", "broken");
-  store_.SetString("GameInfo", "also broken");
   DataController& data = DataController::ResetInstance(store_);
-  EXPECT_EQ(store_.GetString("GameInfo.damaged-2"), "also broken");
-  EXPECT_EQ(store_.GetString("FixedInfo.damaged"), "broken");
+  EXPECT_EQ(KeptTexts(dir_.Path(), "FixedInfo"), std::vector<std::string>{"broken"});
   EXPECT_EQ(*data.CurrentFixedInfo(), FixedInfo{});
+
+  // They are bounded in number: the oldest go first.
+  for (int i = 0; i < platform::PreferenceStore::kMaxKeptAside + 3; ++i) {
+    store_.SetString("GameInfo", "broken " + std::to_string(i));
+    DataController::ResetInstance(store_);
+  }
+  const std::vector<std::string> kept = KeptTexts(dir_.Path(), "GameInfo");
+  ASSERT_EQ(kept.size(), static_cast<size_t>(platform::PreferenceStore::kMaxKeptAside));
+  EXPECT_EQ(kept.back(), "broken " + std::to_string(platform::PreferenceStore::kMaxKeptAside + 2));
+}
+
+// Stores of an earlier version kept damaged records inside prefs.json: they
+// move out to files of their own at load, so that no save writes them again.
+TEST_F(DataFixture, DamagedTextsKeptInsideTheStoreMoveToFilesOfTheirOwn) {
+  store_.SetString("GameInfo.damaged", "old damage");
+  store_.SetString("GameInfo.damaged-2", std::string(100000, 'x'));
+  DataController& data = DataController::ResetInstance(store_);
+  EXPECT_FALSE(store_.HasKey("GameInfo.damaged"));
+  EXPECT_FALSE(store_.HasKey("GameInfo.damaged-2"));
+  EXPECT_EQ(KeptTexts(dir_.Path(), "GameInfo").size(), 2u);
+  data.SaveGameInfo(true);
+  ASSERT_TRUE(data.FlushSaves());
+  EXPECT_LT(platform::testing::TempDir::Read(dir_.File("prefs.json")).size(), 10000u);
+}
+
+// A record that decrypts but needs repairs loads repaired, with a warning for
+// each repair, and its text as stored is kept beside the store, so that the
+// next save does not destroy what a later version might read.
+TEST_F(DataFixture, RecordsThatNeedRepairsLoadRepairedAndKeepTheirOriginal) {
+  struct Case {
+    const char* what;
+    const char* gameJson;  // members over a fresh record
+    std::function<bool(DataController&)> loaded;
+  };
+  const Case cases[] = {
+      {"a number as a text", R"({"Parts":"500"})", [](DataController& d) { return d.Parts() == 0; }},
+      {"Parts below its limit", R"({"Parts":-50})", [](DataController& d) { return d.Parts() == 0; }},
+      {"Parts above its limit", R"({"Parts":1e30})", [](DataController& d) { return d.Parts() == 10000; }},
+      {"DoorLife below its limit", R"({"DoorLife":-1})", [](DataController& d) { return d.DoorLife() == 0; }},
+      {"negative chats", R"({"LastTalkCount":-5})", [](DataController& d) { return d.LastTalkCount() == 0; }},
+      {"a level below 1", R"({"Gun_Power":0})", [](DataController& d) { return d.Gun_Power() == 1; }},
+      {"popularity above its limit", R"({"Popularity":20000})", [](DataController& d) { return d.Popularity() == 10000; }},
+      {"the counter at its very top", R"({"GameOveredCount":2147483647})",
+       [](DataController& d) { return d.GameOveredCount() == Constants::UpperLimit_Counter; }},
+      {"a flag that does not exist", R"({"ListGameFlag":[1,9999]})",
+       [](DataController& d) { return d.ListGameFlag() == std::vector<GameFlag>{static_cast<GameFlag>(1)}; }},
+      {"a member no version wrote", R"({"Parts":3,"FromTheFuture":1})", [](DataController& d) { return d.Parts() == 3; }},
+  };
+  for (const Case& c : cases) {
+    store_.DeleteAll();
+    std::filesystem::remove_all(dir_.Path());
+    std::filesystem::create_directories(dir_.Path());
+    const std::string stored = SaveCipher::Shared().EncryptString(c.gameJson);
+    store_.SetString("GameInfo", stored);
+    eng::LogCapture log;
+    DataController& data = DataController::ResetInstance(store_);
+    EXPECT_TRUE(c.loaded(data)) << c.what;
+    EXPECT_GE(log.Count("W GameInfo: "), 1) << c.what;
+    EXPECT_TRUE(log.Contains("W DataController: the stored GameInfo needed repairs")) << c.what;
+    EXPECT_EQ(log.Count("E "), 0) << c.what;
+    EXPECT_EQ(KeptTexts(dir_.Path(), "GameInfo"), std::vector<std::string>{stored}) << c.what;
+  }
+
+  // A record within its limits loads without a word and keeps nothing.
+  store_.DeleteAll();
+  std::filesystem::remove_all(dir_.Path());
+  std::filesystem::create_directories(dir_.Path());
+  GameInfo fine;
+  fine.Parts = 10000;
+  fine.Love = 20000;  // stored unclamped by SetLove
+  eng::LogCapture log;
+  Reload(&fine, nullptr);
+  EXPECT_EQ(log.Count("W "), 0);
+  EXPECT_TRUE(KeptTexts(dir_.Path(), "GameInfo").empty());
+
+  FixedInfo below;
+  below.Loops = -3;
+  EXPECT_EQ(Reload(nullptr, &below).Loops(), 0);
+}
+
+// Counters saturate: a counter at its top, read and increased by one as the
+// game does, stays at the top (no signed overflow).
+TEST_F(DataFixture, CountersSaturateAtTheirTop) {
+  FixedInfo fixed;
+  fixed.Loops = std::numeric_limits<int32_t>::max();
+  GameInfo game;
+  game.GameOveredCount = std::numeric_limits<int32_t>::max();
+  DataController& dc = Reload(&game, &fixed);
+  for (int i = 0; i < 2; ++i) {
+    dc.SetLoops(dc.Loops() + 1);  // a new playthrough
+    dc.ResetGameInfo();
+    dc.SetGameOveredCount(dc.GameOveredCount() + 1);
+    dc.SetMurderCount(dc.MurderCount() + 1);
+    dc.SetLastTalkCount(dc.LastTalkCount() + 1);
+    dc.SetTotalMurderCount(dc.TotalMurderCount() + 1);
+  }
+  EXPECT_EQ(dc.Loops(), Constants::UpperLimit_Counter);
+  dc.SetGameOveredCount(std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(dc.GameOveredCount(), Constants::UpperLimit_Counter);
+  dc.SetTotalMurderCount(-1);
+  EXPECT_EQ(dc.TotalMurderCount(), 0);
+  dc.SaveGameInfo(true);
+  ASSERT_TRUE(dc.FlushSaves());
+  EXPECT_EQ(DataController::ResetInstance(store_).Loops(), Constants::UpperLimit_Counter);
 }
 
 TEST_F(DataFixture, DumpGivesRecordsAndMarksAsPlainJson) {

@@ -6,19 +6,29 @@
 
 #include "engine/Log.h"
 
-TEST(RecordJson, MissingMembersTakeInitialValuesAndExtraOnesAreIgnored) {
+// A missing member is no repair; an extra one is (the next save drops it).
+TEST(RecordJson, MissingMembersTakeInitialValuesAndExtraOnesAreDroppedWithAWarning) {
   GameInfo g;
   eng::LogCapture log;
-  ASSERT_TRUE(GameInfoFromJson(R"({"Parts":12,"Somewhere":"else","ListPresent":[3],"Nested":{"a":1}})", g));
+  bool repaired = true;
+  ASSERT_TRUE(GameInfoFromJson(R"({"Parts":12,"ListPresent":[3]})", g, &repaired));
   GameInfo expected;
   expected.Parts = 12;
   expected.ListPresent = {PresentType::SnowDome};
   EXPECT_EQ(g, expected);
+  EXPECT_FALSE(repaired);
   EXPECT_TRUE(log.Lines().empty());
 
+  ASSERT_TRUE(GameInfoFromJson(R"({"Parts":12,"Somewhere":"else","ListPresent":[3],"Nested":{"a":1}})", g, &repaired));
+  EXPECT_EQ(g, expected);
+  EXPECT_TRUE(repaired);
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"W GameInfo: dropped the unknown member Nested",
+                                                   "W GameInfo: dropped the unknown member Somewhere"}));
+
   FixedInfo f;
-  ASSERT_TRUE(FixedInfoFromJson("{}", f));
+  ASSERT_TRUE(FixedInfoFromJson("{}", f, &repaired));
   EXPECT_EQ(f, FixedInfo{});
+  EXPECT_FALSE(repaired);
 }
 
 // Values that no game would have written are not carried into play.
