@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -53,26 +54,33 @@ int App::Init(const eng::Options& options) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options_.scriptPath != "-") {
-      file.open(options_.scriptPath);
-      if (!file) {
+      std::error_code ec;
+      if (!std::filesystem::is_directory(options_.scriptPath, ec)) file.open(options_.scriptPath, std::ios::binary);
+      if (!file.is_open()) {
         std::cerr << "brainlab: cannot read script " << options_.scriptPath << "\n";
         return 2;
       }
       in = &file;
     }
     if (!eng::ParseScript(*in, steps, std::cerr)) return 2;
+    if (in->bad()) {
+      std::cerr << "brainlab: cannot read script " << options_.scriptPath << "\n";
+      return 2;
+    }
+  }
+  if (!options_.fakeClock.empty() && !platform::Clock::Instance().SetFake(options_.fakeClock)) {
+    std::cerr << "brainlab: bad value for --fake-clock: '" << options_.fakeClock << "'\n";
+    return 2;
   }
 
+  // Opened once nothing can refuse the command line any more: a refused run
+  // leaves no log file behind.
   if (!options_.logPath.empty() && !eng::Log::SetFile(options_.logPath)) {
     std::cerr << "brainlab: cannot write log file " << options_.logPath << "\n";
     return 2;
   }
   eng::Random::Seed(options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  if (!options_.fakeClock.empty() && !platform::Clock::Instance().SetFake(options_.fakeClock)) {
-    std::cerr << "brainlab: bad value for --fake-clock: '" << options_.fakeClock << "'\n";
-    return 2;
-  }
   SetUpPlatform();
   platform::UrlOpener::SetHeadless(options_.headless);
 

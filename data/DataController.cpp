@@ -62,7 +62,7 @@ DataController& DataController::ResetInstance(platform::PreferenceStore& store) 
 }
 
 DataController::DataController(platform::PreferenceStore& store) : _Store(store) {
-  SaveCipher::Prepare();
+  SaveCipher::Prepare(/*inBackground=*/false);  // the settings are read here, not on the writer thread
   _Store.SetSealer([](std::string_view plain) { return SaveCipher::Shared().EncryptString(plain); });
 }
 

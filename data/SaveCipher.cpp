@@ -1,5 +1,6 @@
 #include "data/SaveCipher.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <array>
@@ -29,7 +30,14 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 }  // namespace
 
 namespace {
+// The shared cipher, derived on a thread of its own. The library is set up
+// before this object is made, so that at exit this object goes first and
+// waits for a derivation still running before the library is torn down.
 struct SharedCipher {
+  SharedCipher() { OPENSSL_init_crypto(0, nullptr); }
+  ~SharedCipher() {
+    if (cipher.valid()) cipher.wait();
+  }
   std::mutex mutex;
   std::shared_future<std::shared_ptr<const SaveCipher>> cipher;
 };
@@ -39,7 +47,7 @@ SharedCipher& Shared_() {
 }
 }  // namespace
 
-void SaveCipher::Prepare() {
+void SaveCipher::Prepare(bool inBackground) {
   SharedCipher& shared = Shared_();
   std::lock_guard<std::mutex> lock(shared.mutex);
   if (shared.cipher.valid()) return;
@@ -47,17 +55,17 @@ void SaveCipher::Prepare() {
   std::string password = settings.GetString("SavePassword", kDefaultPassword);
   std::string salt = settings.GetString("SaveSalt", kDefaultSalt);
 #ifdef __EMSCRIPTEN__
-  const auto policy = std::launch::deferred;  // no threads in the browser build
-#else
-  const auto policy = std::launch::async;
+  inBackground = false;  // no threads in the browser build
 #endif
+  // Deferred: derived by the first thread that needs the key.
+  const auto policy = inBackground ? std::launch::async : std::launch::deferred;
   shared.cipher = std::async(policy, [password = std::move(password), salt = std::move(salt)] {
                     return std::make_shared<const SaveCipher>(password, salt);
                   }).share();
 }
 
 const SaveCipher& SaveCipher::Shared() {
-  Prepare();
+  Prepare(false);
   SharedCipher& shared = Shared_();
   std::shared_future<std::shared_ptr<const SaveCipher>> cipher;
   {

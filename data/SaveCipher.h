@@ -26,10 +26,11 @@ class SaveCipher {
   /// once and kept for the rest of the process; waits for a derivation that
   /// Prepare started.
   static const SaveCipher& Shared();
-  /// Reads the password and salt from the settings and starts deriving the
-  /// shared cipher's key on a thread of its own, so that the first save or
-  /// load does not pay for it. Later calls do nothing.
-  static void Prepare();
+  /// Reads the password and salt from the settings (on the calling thread)
+  /// and, inBackground, starts deriving the shared cipher's key on a thread
+  /// of its own, so that the first save or load does not pay for it; else the
+  /// first thread that needs the key derives it. Later calls do nothing.
+  static void Prepare(bool inBackground = true);
 
   SaveCipher(std::string_view password, std::string_view salt);
 

@@ -57,7 +57,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::ostream&
     } else if (opt == "--fixed-dt") {
       if (!value(v)) return false;
       float f;
-      if (!ParseNumber(v, f) || !(f > 0) || f > 1) return bad(v);
+      // Below 0.1 ms a frame a scripted second would take ten thousand frames and more.
+      if (!ParseNumber(v, f) || f < kMinFixedDt || f > 1) return bad(v);
       out.fixedDt = f;
     } else if (opt == "--fake-clock") {
       if (!value(v)) return false;

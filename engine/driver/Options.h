@@ -7,6 +7,9 @@
 
 namespace eng {
 
+/// The shortest frame --fixed-dt accepts, seconds.
+constexpr float kMinFixedDt = 1e-4f;
+
 struct Options {
   bool headless = false;
   int width = 720, height = 1280;

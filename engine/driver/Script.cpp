@@ -1,5 +1,6 @@
 #include "engine/driver/Script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -46,10 +47,11 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 bool ParseNumber(const std::string& s, float& out) {
-  if (s.empty()) return false;
+  if (s.empty() || s.find('\0') != std::string::npos) return false;
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
-  return end && *end == '\0';
+  // inf and nan would make a step wait for ever.
+  return end && *end == '\0' && std::isfinite(out);
 }
 
 bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
@@ -57,6 +59,12 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
+    // Editors may begin a UTF-8 file with a byte order mark.
+    if (lineNo == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+    if (raw.find('\0') != std::string::npos) {
+      err << "line " << lineNo << ": holds a NUL byte\n";
+      return false;
+    }
     // A '#' starts a comment, except inside the TEXT of a log step, where
     // it would be part of what to wait for only if escaped; keep it simple:
     // comments start at a '#' that begins the line or follows a space.
@@ -190,6 +198,10 @@ bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err) {
       case StepKind::Quit:
         ok = args.empty();
         break;
+    }
+    // A step may wait at most a day of game time: more would hang the run.
+    if (ok && (st.seconds > kMaxStepSeconds || st.timeout > kMaxStepSeconds)) {
+      return fail("times are at most " + std::to_string(static_cast<int>(kMaxStepSeconds)) + " seconds");
     }
     if (!ok) return fail("bad arguments for '" + verb + "'");
     out.push_back(std::move(st));

@@ -27,12 +27,16 @@ struct Step {
 };
 
 /// Parses a script. On the first bad line writes "line N: ..." to `err` and returns false.
+/// A byte order mark before the first line is skipped; a line holding a NUL byte is bad.
 bool ParseScript(std::istream& in, std::vector<Step>& out, std::ostream& err);
 
 /// Default timeout of waiting steps, seconds of game time.
 constexpr float kDefaultStepTimeout = 30;
+/// The longest wait, duration or timeout a step may have (a day of game time).
+constexpr float kMaxStepSeconds = 86400;
 
-/// Reads a whole text as a number; false when it is empty or anything follows the number.
+/// Reads a whole text as a finite number; false when it is empty, not finite
+/// (inf, nan) or anything follows the number.
 bool ParseNumber(const std::string& text, float& out);
 
 }  // namespace eng

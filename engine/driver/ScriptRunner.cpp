@@ -7,7 +7,32 @@ constexpr double kTapEvery = 0.25;  // tap-until-* tap interval
 constexpr int kMaxScrollDrags = 40;
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<Step> steps, DriverHost& host) : steps_(std::move(steps)), host_(host) {}
+ScriptRunner::ScriptRunner(std::vector<Step> steps, DriverHost& host) : steps_(std::move(steps)), host_(host) {
+  for (size_t i = 0; i < steps_.size(); ++i) {
+    const StepKind k = steps_[i].kind;
+    if (k == StepKind::UntilLog || k == StepKind::TapUntilLog || k == StepKind::AnswerUntilLog) {
+      logSteps_.emplace_back(i, steps_[i].text);
+    }
+  }
+  if (logSteps_.empty()) return;
+  logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+    logLine_.assign(1, Log::Letter(level));
+    logLine_ += ' ';
+    logLine_ += text;
+    if (Wanted(logLine_)) logKept_.push_back(logLine_);
+  });
+}
+
+ScriptRunner::~ScriptRunner() {
+  if (logListener_ != 0) Log::RemoveListener(logListener_);
+}
+
+bool ScriptRunner::Wanted(const std::string& line) const {
+  for (const auto& [step, text] : logSteps_) {
+    if (step >= index_ && line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
 
 bool ScriptRunner::Fail(const std::string& why) {
   const Step& s = steps_[index_];
@@ -16,10 +41,10 @@ bool ScriptRunner::Fail(const std::string& why) {
 }
 
 bool ScriptRunner::FindLog(const std::string& text) {
-  const std::vector<std::string>& lines = log_.Lines();
-  for (size_t i = logCursor_; i < lines.size(); ++i) {
-    if (lines[i].find(text) != std::string::npos) {
-      logCursor_ = i + 1;
+  for (size_t i = 0; i < logKept_.size(); ++i) {
+    if (logKept_[i].find(text) != std::string::npos) {
+      // This line and those before it can match no later step.
+      logKept_.erase(logKept_.begin(), logKept_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       return true;
     }
   }

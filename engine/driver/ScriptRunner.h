@@ -48,12 +48,15 @@ class DriverHost {
 class ScriptRunner {
  public:
   ScriptRunner(std::vector<Step> steps, DriverHost& host);
+  ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
   /// Does this frame's work. Returns the exit status once the script is over
   /// (0 at its end or `quit`, 3 when a step failed), nothing while it runs.
   std::optional<int> Tick();
+  /// How many log lines are held for later log steps (only lines one of them could match).
+  size_t LogLinesKept() const { return logKept_.size(); }
   /// The failure message of a failed step (names the line and the step).
   const std::string& error() const { return error_; }
 
@@ -86,9 +89,13 @@ class ScriptRunner {
   float targetX_ = 0, targetY_ = 0;
   float dragToX_ = 0, dragToY_ = 0;  // drag-object-to: where the drag ends
   int scrolls_ = 0;
-  // log lines since the script started and the match cursor
-  LogCapture log_;
-  size_t logCursor_ = 0;
+  // The log lines since the script started (or its last log match) that a
+  // remaining log step could match, oldest first; no other line is kept.
+  bool Wanted(const std::string& line) const;
+  std::vector<std::pair<size_t, std::string>> logSteps_;  // (step index, TEXT) of every log step
+  std::vector<std::string> logKept_;
+  std::string logLine_;
+  int logListener_ = 0;
   std::string error_;
 };
 

@@ -37,9 +37,12 @@ TEST(OptionsTest, AcceptsEveryOptionAndRejectsBadOnes) {
   ASSERT_TRUE(Parse({"--headless"}, h));
   EXPECT_FLOAT_EQ(*h.FrameTime(), 1.0f / 60) << "headless defaults to 1/60";
 
+  // Numbers that would hang the run are refused with the rest.
   const std::vector<std::vector<const char*>> bad = {
       {"--nope"}, {"--size", "720"}, {"--size", "0x10"}, {"--size"}, {"--seed", "x"},
-      {"--fixed-dt", "-1"}, {"--quit-after", "abc"}, {"stray"}};
+      {"--fixed-dt", "-1"}, {"--quit-after", "abc"}, {"stray"},
+      {"--fixed-dt", "inf"}, {"--fixed-dt", "nan"}, {"--fixed-dt", "1e-40"}, {"--fixed-dt", "1e-7"},
+      {"--fixed-dt", "0"}, {"--quit-after", "inf"}, {"--quit-after", "nan"}};
   for (auto& b : bad) {
     Options x;
     EXPECT_FALSE(Parse(b, x)) << b[0];
@@ -73,12 +76,28 @@ TEST(ScriptTest, ParsesStepsCommentsAndTimeouts) {
   EXPECT_FLOAT_EQ(answer[0].timeout, 12);
 }
 
+TEST(ScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  const std::vector<Step> steps = ParseOk("\xEF\xBB\xBFwait 1\ntap 0.5 0.5\n");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].kind, StepKind::Wait);
+  std::istringstream in("wait 1\n\xEF\xBB\xBFwait 1\n");
+  std::ostringstream err;
+  std::vector<Step> bad;
+  EXPECT_FALSE(ParseScript(in, bad, err)) << "only before the first line";
+}
+
 TEST(ScriptTest, BadLinesNameTheirLineNumber) {
   const std::vector<std::pair<std::string, int>> cases = {
       {"wait 1\nfly 0.5\n", 2}, {"tap 0.5\n", 1}, {"\n\ntap 2 0.5\n", 3}, {"wait\n", 1},
       {"click\n", 1}, {"release now\n", 1}, {"hold B\n", 1}, {"drag 0 0 1 1\n", 1},
       {"answer-until-log 2\n", 1}, {"answer-until-log 0 done\n", 1}, {"answer-until-log 1.5 done\n", 1},
-      {"answer-until-log first done\n", 1}};
+      {"answer-until-log first done\n", 1},
+      // numbers that would hang the run
+      {"wait inf\n", 1}, {"wait nan\n", 1}, {"wait 1e30\n", 1}, {"drag 0 0 1 1 inf\n", 1},
+      {"click B inf\n", 1}, {"hold B inf\n", 1}, {"wait 1\ntap-object X 1e9\n", 2},
+      {"tap 0.5 nan\n", 1},
+      // a NUL byte: the rest of the line would be lost
+      {std::string("wait 1\nwait 2\0tap 0.5 0.5\n", 26), 2}};
   for (auto& [text, line] : cases) {
     std::istringstream in(text);
     std::ostringstream err;
@@ -172,6 +191,24 @@ TEST(ScriptRunnerTest, LogMatchesMoveForwardAndTapUntilLogTapsEveryQuarterSecond
   long downs = std::count(h2.events.begin(), h2.events.end(), "down 30 30");
   EXPECT_GE(downs, 4);
   EXPECT_LE(downs, 5) << "about one tap per 0.25 s over one second";
+}
+
+// The runner keeps only the lines a remaining log step could match, so that
+// its memory does not grow with the log; matching is as before.
+TEST(ScriptRunnerTest, KeepsOnlyTheLogLinesALaterStepCanMatch) {
+  FakeHost h;
+  ScriptRunner r(ParseOk("until-log ready\nwait 0.5\nuntil-log later\n"), h);
+  for (int i = 0; i < 10000; ++i) Log::Info("chatter " + std::to_string(i));
+  Log::Info("ready");
+  Log::Info("later, written early");  // the later step may match it
+  EXPECT_EQ(r.LogLinesKept(), 2u);
+  EXPECT_EQ(RunScript(r, h), 0);
+  EXPECT_EQ(r.LogLinesKept(), 0u);
+
+  FakeHost h2;
+  ScriptRunner none(ParseOk("wait 0.1\n"), h2);
+  Log::Info("ready");
+  EXPECT_EQ(none.LogLinesKept(), 0u) << "a script without log steps keeps nothing";
 }
 
 TEST(ScriptRunnerTest, AnswerUntilLogClicksTheAnswerInsteadOfTappingWhenItCan) {

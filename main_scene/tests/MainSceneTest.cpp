@@ -271,6 +271,7 @@ TEST_F(MainSceneMenu, PausingSavesBothRecordsExceptInTheRegenerationMode) {
 
   Cr()->_NowMode = MainSceneMode::Talk;
   engine_->SetApplicationPaused(true);
+  ASSERT_TRUE(DataController::instance().FlushSaves()) << "the app waits for the disk once the pause is handled";
   ASSERT_TRUE(std::filesystem::exists(prefs));
   platform::PreferenceStore reread;
   ASSERT_TRUE(reread.Open(dir_.string()));
@@ -282,6 +283,7 @@ TEST_F(MainSceneMenu, TheCollectEntrySavesAndStaysWhileTheCollectSceneIsMissing)
   eng::LogCapture log;
   Cr()->ButtonPushed_Collect();
   Seconds(1.5f);
+  ASSERT_TRUE(DataController::instance().FlushSaves());
   EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.json")) << "both records are saved before leaving";
   EXPECT_TRUE(log.Contains("CollectScene")) << "the engine reports the scene it cannot load";
   EXPECT_TRUE(Cr()->_MainMenu->IsShowing()) << "and the player stays in the menu";
