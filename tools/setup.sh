@@ -8,6 +8,7 @@ BRAINLAB_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libssl-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang
   fonts-motoya-l-maruberi fonts-noto-cjk
 )
 
