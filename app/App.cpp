@@ -172,7 +172,7 @@ bool App::Frame() {
     lastTicks_ = now;
   }
   engine_->Frame(dt);
-  platform::PreferenceStore::Instance().ReportWrites();
+  platform::PreferenceStore::Instance().EndFrame();  // saves of this frame go to the writer together
   platform::Clock::Instance().Advance(eng::Time::deltaTime());
   if (options_.quitAfter && eng::Time::unscaledTime() >= *options_.quitAfter - 1e-6) running_ = false;
 #ifndef __EMSCRIPTEN__

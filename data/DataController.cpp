@@ -125,38 +125,28 @@ bool DataController::SaveRecord(const char* key, const Record* record, std::stri
 }
 
 void DataController::Persist() {
-  // A save to disk takes both records as they are held, so that the two
-  // always reach the disk together, in one replacement of the file.
-  SaveRecord(Key_GameInfo, _GameInfo.get(), GameInfoToJson);
-  SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson);
   eng::Log::Info("データが永続化されました");
-  _Store.SaveInBackground();
+  // Handed to the writer at the end of the frame (or at FlushSaves): both
+  // records saved in one frame reach the disk together, in one replacement.
+  _Store.RequestSave();
 }
 
 void DataController::LoadGameInfo() { LoadRecord(Key_GameInfo, _GameInfo, GameInfoFromJson); }
 void DataController::LoadFixedInfo() { LoadRecord(Key_FixedInfo, _FixedInfo, FixedInfoFromJson); }
 
 void DataController::SaveGameInfo(bool CallSaveNow) {
-  if (!_GameInfo) {
+  if (!SaveRecord(Key_GameInfo, _GameInfo.get(), GameInfoToJson)) {
     eng::Log::Warning("DataController GameInfo is Null!");
     return;
   }
-  if (CallSaveNow) {
-    Persist();
-  } else {
-    SaveRecord(Key_GameInfo, _GameInfo.get(), GameInfoToJson);
-  }
+  if (CallSaveNow) Persist();
 }
 void DataController::SaveFixedInfo(bool CallSaveNow) {
-  if (!_FixedInfo) {
+  if (!SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson)) {
     eng::Log::Warning("DataController FixedInfo is Null!");
     return;
   }
-  if (CallSaveNow) {
-    Persist();
-  } else {
-    SaveRecord(Key_FixedInfo, _FixedInfo.get(), FixedInfoToJson);
-  }
+  if (CallSaveNow) Persist();
 }
 
 bool DataController::FlushSaves() { return _Store.Flush(); }

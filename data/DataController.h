@@ -6,9 +6,9 @@
 // tell one scene what happened in the previous one. Every component reads and
 // changes game state only through it. The records reach the preference store
 // only through SaveGameInfo / SaveFixedInfo, as the encrypted JSON text of
-// SaveCipher under the keys "GameInfo" and "FixedInfo". A save to disk always
-// writes both records together, so that the disk never holds one record of
-// a moment beside the other of another.
+// SaveCipher under the keys "GameInfo" and "FixedInfo". Saves to disk asked
+// for in one frame are made as one replacement of the file, so that both
+// records saved together (a new playthrough, a pause) reach the disk together.
 //
 // Add operations add, clamp to the limits of Constants and return the new
 // value; plain writes of Meat, Love and Penance store what they are given, as
@@ -66,14 +66,16 @@ class DataController {
   /// Loads the record from the preference store unless one is already held.
   void LoadGameInfo();
   void LoadFixedInfo();
-  /// Writes the record to the preference store. With CallSaveNow both held
-  /// records go to the store and are handed to its writer thread, which
-  /// encrypts them and replaces the file on disk with both at once; the call
-  /// returns without waiting for the disk (see FlushSaves).
+  /// Writes the record to the preference store. With CallSaveNow the store is
+  /// also handed to its writer thread at the end of the frame, which encrypts
+  /// the records and replaces the file on disk; records saved in the same
+  /// frame reach the disk together. The call never waits for the disk (see
+  /// FlushSaves).
   void SaveGameInfo(bool CallSaveNow);
   void SaveFixedInfo(bool CallSaveNow);
-  /// Waits until every save handed to the writer is on disk (before a pause
-  /// or quit returns). False when the last write failed.
+  /// Hands over a save still waiting for the end of the frame and waits until
+  /// every save is on disk (before a pause or quit returns). False when the
+  /// last write failed.
   bool FlushSaves();
   /// Starts the record of a new playthrough in memory (keeps bought weapons,
   /// upgrade levels, Penance, LastADTime, LastTalkCount). Does not save.
@@ -251,7 +253,7 @@ class DataController {
   void LoadRecord(const char* key, std::unique_ptr<Record>& held, bool (*fromJson)(std::string_view, Record&, bool*));
   template <typename Record>
   bool SaveRecord(const char* key, const Record* record, std::string (*toJson)(const Record&));
-  // Both held records to the store, and the store to the writer.
+  // Asks for the store to go to disk at the end of the frame.
   void Persist();
   platform::DateTime ReadMoment(const std::string& text, const char* what);
 

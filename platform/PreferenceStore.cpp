@@ -216,6 +216,7 @@ bool ProcessIsAlive(pid_t pid) {
 void PreferenceStore::SetWriteStepHookForTesting(WriteStepHook hook) { writeStepHook.store(hook); }
 
 PreferenceStore::~PreferenceStore() {
+  if (saveRequested_) SaveInBackground();
   if (!writer_.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -256,7 +257,8 @@ std::string PreferenceStore::DefaultDataFolder() {
 }
 
 bool PreferenceStore::Open(const std::string& dir) {
-  Flush();  // what was handed over still goes to the folder it was meant for
+  Flush();  // what was saved still goes to the folder it was meant for
+  saveRequested_ = false;
   folder_.clear();
   values_.clear();
   dirty_ = false;
@@ -517,7 +519,13 @@ void PreferenceStore::WriterLoop() {
   }
 }
 
+void PreferenceStore::EndFrame() {
+  if (saveRequested_) SaveInBackground();
+  ReportWrites();
+}
+
 void PreferenceStore::SaveInBackground() {
+  saveRequested_ = false;
   ReportWrites();
   if (!CanSave()) return;
   if (!dirty_ && !writeFailed_.load()) return;
@@ -543,6 +551,7 @@ void PreferenceStore::SaveInBackground() {
 }
 
 bool PreferenceStore::Flush() {
+  if (saveRequested_) SaveInBackground();
   bool ok = true;
   {
     std::unique_lock<std::mutex> lock(mutex_);

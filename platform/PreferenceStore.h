@@ -98,10 +98,16 @@ class PreferenceStore {
   bool Save();
   /// Hands the store to the writer thread and returns at once.
   void SaveInBackground();
-  /// Waits until everything handed to the writer is on disk. Returns false
-  /// when the last write failed.
+  /// Asks for SaveInBackground at the end of the frame (EndFrame or Flush),
+  /// so that everything saved in one frame is written as one replacement.
+  void RequestSave() { saveRequested_ = true; }
+  /// Hands over a requested save and waits until everything handed to the
+  /// writer is on disk. Returns false when the last write failed.
   bool Flush();
-  /// Logs what the writer thread has to report (called once a frame).
+  /// Called once a frame, at its end: hands over a requested save and logs
+  /// what the writer thread has to report.
+  void EndFrame();
+  /// Logs what the writer thread has to report.
   void ReportWrites();
 
   /// Keeps a text in a file of its own beside the store, "<name>.damaged-<time>",
@@ -138,6 +144,7 @@ class PreferenceStore {
   mutable std::map<std::string, Entry> values_;
   Sealer sealer_;
   bool dirty_ = false;
+  bool saveRequested_ = false;
   // Set when a damaged or unreadable file is still in place: saving then
   // would destroy it, so saves are refused until the folder is opened again.
   bool blocked_ = false;

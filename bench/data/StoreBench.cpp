@@ -1,9 +1,13 @@
-// Saving and loading both records: JSON, encryption, Base64 and the store
-// update, without the flush to disk. Bounds on this machine: saving both at
-// most 50 us, loading both at most 100 us.
+// Saving and loading both records. BM_SaveBothRecords: JSON, encryption,
+// Base64 and the store update, without the disk. BM_SaveToDisk: what a real
+// save (SaveGameInfo(true)) costs the frame, with the writer thread and the
+// flush: the frame's share (`frame_us`, bound 50 us) and the whole way to the
+// disk on the writer (`to_disk_us`). Bounds on this machine: a save at most
+// 50 us of the frame, loading both at most 100 us.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "data/DataController.h"
@@ -55,6 +59,37 @@ void BM_SaveBothRecords(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveBothRecords)->Unit(benchmark::kMicrosecond);
+
+// A real save as the game makes it: change a value, SaveGameInfo(true). The
+// frame pays the records' JSON and the hand-over; the writer thread encrypts,
+// writes, flushes the file and the folder. Each round waits (untimed) for the
+// disk, as a game saving every few seconds would find its writer idle.
+void BM_SaveToDisk(benchmark::State& state) {
+  Played();
+  DataController& d = DataController::instance();
+  d.SaveGameInfo(true);  // the key is derived and the writer started before the first round
+  d.FlushSaves();
+  double frameSeconds = 0;
+  double diskSeconds = 0;
+  float parts = 0;
+  for (auto _ : state) {
+    d.SetParts(parts = parts < 9000 ? parts + 1 : 0);
+    const auto start = std::chrono::steady_clock::now();
+    d.SaveGameInfo(true);
+    const auto handedOver = std::chrono::steady_clock::now();
+    state.PauseTiming();
+    d.FlushSaves();
+    const auto onDisk = std::chrono::steady_clock::now();
+    frameSeconds += std::chrono::duration<double>(handedOver - start).count();
+    diskSeconds += std::chrono::duration<double>(onDisk - start).count();
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = frameSeconds / n * 1e6;
+  state.counters["to_disk_us"] = diskSeconds / n * 1e6;
+  state.counters["bound_us"] = 50;
+}
+BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_LoadBothRecords(benchmark::State& state) {
   PlayedStore& played = Played();

@@ -260,7 +260,8 @@ TEST_F(DataFixture, UnlocksAreRecordedOnceAndRepeatsAreLogged) {
   EXPECT_EQ(log.Lines().size(), 3u);
 }
 
-// A save to disk takes both records, so that the two reach the disk together.
+// Records saved in one frame reach the disk together, once the frame ends
+// (or a flush asks for it).
 TEST_F(DataFixture, SavesWriteTheCipherTextOfBothRecordsAndFlushWhenAsked) {
   data_->SetLoops(2);
   data_->AddToLove(10);
@@ -269,10 +270,11 @@ TEST_F(DataFixture, SavesWriteTheCipherTextOfBothRecordsAndFlushWhenAsked) {
   EXPECT_TRUE(data_->FlushSaves());
   EXPECT_FALSE(std::filesystem::exists(dir_.File("prefs.json"))) << "without CallSaveNow nothing reaches the disk";
   data_->SaveGameInfo(true);
+  data_->SaveFixedInfo(true);
   const std::string gameJson = GameInfoToJson(*data_->CurrentGameInfo());
   const std::string fixedJson = FixedInfoToJson(*data_->CurrentFixedInfo());
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"I Saved GameInfo = " + gameJson, "I Saved GameInfo = " + gameJson,
-                                                   "I Saved FixedInfo = " + fixedJson,
+                                                   "I データが永続化されました", "I Saved FixedInfo = " + fixedJson,
                                                    "I データが永続化されました"}));
   ASSERT_TRUE(data_->FlushSaves());
   EXPECT_EQ(store_.GetString("GameInfo"), SaveCipher::Shared().EncryptString(gameJson));

@@ -78,6 +78,7 @@ class SaveKill : public data_testing::DataFixture {
     eng::Log::SetEchoToStderr(false);
     PlaySome(*data_);
     data_->SaveGameInfo(true);
+    data_->SaveFixedInfo(true);
     ASSERT_TRUE(data_->FlushSaves());
     old_ = Held(*data_);
   }

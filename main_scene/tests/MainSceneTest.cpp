@@ -130,6 +130,7 @@ TEST_F(MainSceneTest, TheSecondOpeningEndsInTheMainMenuWithItsFlagSaved) {
   EXPECT_TRUE(Data().IsFlagIsOn(GameFlag::OpeningEvent2_End));
   Seconds(3);
   EXPECT_EQ(Data().Love(), 100) << "her reply to a flesh body gives Love +100";
+  ASSERT_TRUE(Data().FlushSaves());
   EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.json")) << "the flag is saved at once";
 }
 

@@ -186,6 +186,7 @@ TEST_F(Presents, ClosingThePanelSavesBothRecords) {
   Seconds(0.6f);
   EXPECT_TRUE(log.Contains("Saved GameInfo"));
   EXPECT_TRUE(log.Contains("Saved FixedInfo"));
+  ASSERT_TRUE(Data().FlushSaves());
   EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.json"));
 }
 

@@ -75,6 +75,7 @@ class Regeneration : public MainSceneFixture {
   FukidashiCR* Bubble() { return Cr()->_Fukidashi ? Cr()->_Fukidashi->GetComponent<FukidashiCR>() : nullptr; }
   // The saved GameInfo as a fresh start of the game would read it.
   GameInfo Saved() {
+    DataController::instance().FlushSaves();  // as the app does at the end of every frame, and waits
     platform::PreferenceStore reread;
     EXPECT_TRUE(reread.Open(dir_.string()));
     GameInfo info;

@@ -397,6 +397,8 @@ TEST_F(UpgradeShop, ClosingTheShopSavesThePlaythroughsRecordOnly) {
   EXPECT_TRUE(log.Contains("Saved GameInfo"));
   EXPECT_TRUE(log.Contains("\"ThunderPowerLevel\":2"));
   EXPECT_FALSE(log.Contains("Saved FixedInfo"));
+  EXPECT_TRUE(log.Contains("データが永続化されました"));
+  ASSERT_TRUE(Data().FlushSaves());
   EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.json")) << "written to disk at once";
   EXPECT_FALSE(Cr()->_UpgradePanel);
 }
