@@ -60,12 +60,13 @@ void BM_SaveBothRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBothRecords)->Unit(benchmark::kMicrosecond);
 
-// A real save as the game makes it: change a value, SaveGameInfo(true). The
-// frame pays the records' JSON and the hand-over; the writer thread encrypts,
+// A real save as the game makes it: change a value, SaveGameInfo(true), the
+// frame's end. The frame pays the record's JSON, its log line and the hand-over
+// (a copy of the store's texts); the writer thread encrypts,
 // writes, flushes the file and the folder. Each round waits (untimed) for the
 // disk, as a game saving every few seconds would find its writer idle.
 void BM_SaveToDisk(benchmark::State& state) {
-  Played();
+  platform::PreferenceStore& store = Played().store;
   DataController& d = DataController::instance();
   d.SaveGameInfo(true);  // the key is derived and the writer started before the first round
   d.FlushSaves();
@@ -76,6 +77,7 @@ void BM_SaveToDisk(benchmark::State& state) {
     d.SetParts(parts = parts < 9000 ? parts + 1 : 0);
     const auto start = std::chrono::steady_clock::now();
     d.SaveGameInfo(true);
+    store.EndFrame();  // the frame's end hands the store to the writer
     const auto handedOver = std::chrono::steady_clock::now();
     state.PauseTiming();
     d.FlushSaves();
