@@ -33,7 +33,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../setup.sh" --functions
 
 # --- toolchain -------------------------------------------------------------
 
-WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build perl python3 nlohmann-json3-dev)
+WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build perl python3 nlohmann-json3-dev librsvg2-bin)
 
 install_toolchain() {
   local missing=() p

@@ -5,7 +5,10 @@
 //
 // Files are sent with the types browsers insist on (application/wasm for
 // streaming compilation) and without caching, so a reload always gets the
-// latest build. Paths are kept inside DIR.
+// latest build. Paths are kept inside DIR. As a production host would, a file
+// with a precompressed twin (FILE.br, FILE.gz, written by the build) is sent
+// as that twin when the browser accepts its encoding, with Content-Encoding
+// and Vary: Accept-Encoding.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -22,7 +25,22 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.css': 'text/css; charset=utf-8',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json; charset=utf-8',
 };
+
+// The encodings of precompressed twins, best first.
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+
+/** The encodings an Accept-Encoding header allows (a q of 0 refuses one). */
+export function acceptedEncodings(header) {
+  const ok = new Set();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) ok.add(name);
+  }
+  return ok;
+}
 
 export const HOST = '127.0.0.1';
 
@@ -48,16 +66,34 @@ export function startServer(root, port = 0) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;
       }
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': st.size,
-        'Cache-Control': 'no-store',
-      });
-      if (req.method === 'HEAD') {
-        res.end();
-        return;
-      }
-      fs.createReadStream(file).on('error', () => res.destroy()).pipe(res);
+      const accepted = acceptedEncodings(req.headers['accept-encoding']);
+      const twins = ENCODINGS.filter(([name]) => accepted.has(name) || accepted.has('*'));
+      const send = (i) => {
+        if (i === twins.length) {
+          stream(file, st.size, null);
+          return;
+        }
+        fs.stat(file + twins[i][1], (e, twin) => {
+          if (!e && twin.isFile()) stream(file + twins[i][1], twin.size, twins[i][0]);
+          else send(i + 1);
+        });
+      };
+      const stream = (body, size, encoding) => {
+        const headers = {
+          'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+          'Content-Length': size,
+          'Cache-Control': 'no-store',
+          'Vary': 'Accept-Encoding',
+        };
+        if (encoding) headers['Content-Encoding'] = encoding;
+        res.writeHead(200, headers);
+        if (req.method === 'HEAD') {
+          res.end();
+          return;
+        }
+        fs.createReadStream(body).on('error', () => res.destroy()).pipe(res);
+      };
+      send(0);
     });
   });
   return new Promise((resolve, reject) => {

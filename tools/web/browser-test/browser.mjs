@@ -21,7 +21,9 @@ export function findChromium() {
 export function chromiumArgs() {
   const args = [
     '--enable-unsafe-swiftshader',               // WebGL on the CPU: no GPU here
-    '--autoplay-policy=no-user-gesture-required', // audio may start in a test
+    // A phone's rule for audio (this headless chromium does not apply it to
+    // Web Audio; phoneAudioRule below does).
+    '--autoplay-policy=user-gesture-required',
     '--disable-background-timer-throttling',
   ];
   // Chromium's sandbox cannot start as root; anyone else keeps it.
@@ -76,6 +78,65 @@ export async function firstFrame(page, timeout = 30000) {
   await page.waitForFunction(() => window.brainlabPage && window.brainlabPage.firstFrameMs !== null,
     null, { timeout });
   return page.evaluate(() => window.brainlabPage.firstFrameMs);
+}
+
+/**
+ * A phone's rule for starting audio, in every page of CONTEXT: an audio
+ * context starts suspended, and resume() starts it only inside a user
+ * activation, as chromium itself tracks it (a touchend, pointerup, click or
+ * keydown is one; a touchstart is not). Outside one it stays suspended, as on
+ * a phone; once started so, the context is unlocked and later resumes need no
+ * activation. Headless chromium lets Web Audio start freely, whatever its flags.
+ * Pages of such a context are read with quietly() before the first tap:
+ * playwright's own evaluate counts as a user activation.
+ */
+export async function phoneAudioRule(context) {
+  await context.addInitScript(() => {
+    const Native = window.AudioContext || window.webkitAudioContext;
+    if (!Native) return;
+    class PhoneAudioContext extends Native {
+      constructor(...args) {
+        super(...args);
+        this.unlocked = navigator.userActivation.isActive;
+        if (!this.unlocked) super.suspend();
+      }
+      resume() {
+        if (this.unlocked || navigator.userActivation.isActive) {
+          this.unlocked = true;
+          return super.resume();
+        }
+        console.warn('phone rule: an audio context may start only in a user activation');
+        return new Promise(() => {});  // as on a phone: it waits, the context stays suspended
+      }
+    }
+    window.AudioContext = PhoneAudioContext;
+    if (window.webkitAudioContext) window.webkitAudioContext = PhoneAudioContext;
+  });
+}
+
+/**
+ * Reads a page without lending it a user activation (playwright's evaluate
+ * and waitForFunction do): `value(expr)` and `until(expr, timeout)`.
+ */
+export async function quietly(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const value = async (expression) => {
+    const r = await cdp.send('Runtime.evaluate',
+      { expression, returnByValue: true, awaitPromise: true, userGesture: false });
+    if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.text}`);
+    return r.result.value;
+  };
+  const until = async (expression, timeout = 30000) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      let v;
+      try { v = await value(expression); } catch { v = false; }  // the page may be loading
+      if (v) return v;
+      if (Date.now() > end) throw new Error(`not within ${timeout} ms: ${expression}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  };
+  return { value, until };
 }
 
 /** Where screenshots go: $BRAINLAB_WEB_SHOTS or build-web/browser-test. */

@@ -1,11 +1,16 @@
-// The game itself in headless chromium: on a phone it starts on a tap (touch
-// as touch), she says her first page, going to the background saves, and the
-// preference store is still in the browser's storage after a reload. On a
-// desktop a mouse click starts it the same way.
+// The game itself in headless chromium, under the phone's rule for audio (it
+// starts only in a user activation): on a phone it starts on a tap (touch as
+// touch) and the first tap starts the sound, she says her first page, going to
+// the background saves, the preference store is still in the browser's
+// storage after a reload, and on its side the phone shows the rotate screen
+// over the paused game. The loading bar is full only after the last download,
+// the files come compressed, and the canvas follows a change of pixel ratio.
+// On a desktop a mouse click starts it the same way.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { siteAndBrowser, withPage, firstFrame, shotPath, PHONE, DESKTOP } from './browser.mjs';
+import http from 'node:http';
+import { siteAndBrowser, withPage, firstFrame, shotPath, phoneAudioRule, quietly, PHONE, DESKTOP } from './browser.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const gameDir = process.env.BRAINLAB_WEB_GAME_DIR || path.resolve(here, '../../../build-web/app');
@@ -80,10 +85,21 @@ const errors = (lines) => lines.filter((l) => l.startsWith('E '));
 
 test('on a phone: a tap starts her talk, the background saves, the store survives a reload', () =>
   withPage(web.browser, PHONE, async (page) => {
+    await phoneAudioRule(page.context());
     const lines = gameLog(page);
+    const quiet = await quietly(page);
     await page.goto(web.site.url);
-    const ms = await firstFrame(page, LONG);
+    // Until the first tap nothing may lend the page a user activation.
+    const ms = await quiet.until('window.brainlabPage && window.brainlabPage.firstFrameMs', LONG);
     console.log(`first frame ${ms.toFixed(0)} ms after navigation`);
+    await untilLine(lines, 'I Scene loaded: MainScene');
+    await quiet.until('Module.SDL2 && Module.SDL2.audioContext', LONG);
+    assert.equal(await quiet.value('Module.SDL2.audioContext.state'), 'suspended', 'no sound before a tap');
+    // The very first tap starts the sound (its touchend is the activation;
+    // the game takes the touch, so no click follows).
+    await page.touchscreen.tap(195, 422);
+    await quiet.until("Module.SDL2.audioContext.state === 'running'", 5000);
+
     // The window fills the viewport and draws at the device pixel ratio.
     assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [780, 1688]);
     assert.equal(await storedPrefs(page), null, 'a fresh browser profile has no store');
@@ -91,7 +107,6 @@ test('on a phone: a tap starts her talk, the background saves, the store survive
     const first = await startByTapping(page, lines, () => page.touchscreen.tap(195, 422));
     console.log(`her first page: ${first.slice(PAGE_LINE.length)}`);
     assert.ok(first.length > PAGE_LINE.length, 'the page has words');
-    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'audio runs after the tap');
     await page.waitForTimeout(2500);  // the letters come out one by one
     await page.screenshot({ path: shotPath('game-phone.png') });
 
@@ -125,14 +140,78 @@ test('on a phone: a tap starts her talk, the background saves, the store survive
     assert.equal(await page.evaluate((f) => Module.FS.readFile(f, { encoding: 'utf8' }), PREFS), text,
       'the game\'s data folder holds what IndexedDB holds');
 
-    // Turning the phone: the canvas, and the game's window with it, follow; a
-    // portrait game stands upright in the middle.
+    // Turning the phone: the canvas, and the game's window with it, follow; the
+    // game pauses (no frames, no sound) under the rotate screen.
     await page.setViewportSize({ width: 844, height: 390 });
-    await page.waitForFunction(() => Module.canvas.height === 780 && Math.abs(Module.canvas.width - 780 * 9 / 16) < 2,
-      null, { timeout: LONG });
+    await page.waitForFunction(() => window.brainlabPage.rotateShown, null, { timeout: 5000 });
+    assert.ok(await page.isVisible('#rotate'), 'the rotate screen shows');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', null, { timeout: 5000 });
+    const framesSideways = await page.evaluate(() => window.brainlabPage.frames);
     await page.waitForTimeout(500);
+    assert.equal(await page.evaluate(() => window.brainlabPage.frames), framesSideways, 'the game is paused');
     await page.screenshot({ path: shotPath('game-phone-landscape.png') });
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction((n) => window.brainlabPage.frames > n + 5, framesSideways, { timeout: LONG });
+    assert.ok(!(await page.isVisible('#rotate')), 'upright again: the rotate screen is gone');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
+    assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [780, 1688]);
+
+    // A change of pixel ratio alone (zoom) redraws the canvas at the new ratio.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+    await page.waitForFunction(() => Module.canvas.width === 1170 && Module.canvas.height === 2532, null, { timeout: 5000 });
     assert.deepEqual(errors(lines), [], 'the game logged no error');
+  }));
+
+/** GETs PATH from the test server with an Accept-Encoding; resolves to the response's headers. */
+const headersOf = (url, encoding) => new Promise((resolve, reject) => {
+  http.get(url, { headers: { 'Accept-Encoding': encoding } }, (res) => {
+    res.resume();
+    resolve(res.headers);
+  }).on('error', reject);
+});
+
+test('the files come precompressed, as the browser accepts them', async () => {
+  for (const file of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+    const url = web.site.url + file;
+    for (const [accept, expected] of [['gzip, deflate, br', 'br'], ['gzip, deflate', 'gzip'], ['identity', undefined], ['br;q=0, gzip', 'gzip']]) {
+      const h = await headersOf(url, accept);
+      assert.equal(h['content-encoding'], expected, `${file} for "${accept}"`);
+      assert.equal(h.vary, 'Accept-Encoding');
+    }
+  }
+  const wasm = await headersOf(web.site.url + 'index.wasm', 'br');
+  assert.equal(wasm['content-type'], 'application/wasm', 'the type of the file, not of its twin');
+});
+
+test('on a slow line the loading bar is full only after the last download', () =>
+  withPage(web.browser, PHONE, async (page) => {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Network.enable');
+    // 10 Mbit/s, 40 ms: a phone on a fair mobile line.
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 2e6 / 8 });
+    const encodings = {};
+    page.on('response', (r) => {
+      const name = new URL(r.url()).pathname.slice(1);
+      if (name.startsWith('index.')) encodings[name] = r.headers()['content-encoding'];
+    });
+    await page.goto(web.site.url);
+    await firstFrame(page, LONG);
+    assert.ok(encodings['index.wasm'] && encodings['index.data'], `compressed on the wire: ${JSON.stringify(encodings)}`);
+    const { progress, ends } = await page.evaluate(() => ({
+      progress: window.brainlabPage.progress,
+      ends: performance.getEntriesByType('resource')
+        .filter((e) => /index\.(wasm|data)$/.test(e.name)).map((e) => e.responseEnd),
+    }));
+    assert.equal(ends.length, 2, 'both downloads are timed');
+    const full = progress.find(([, percent]) => percent >= 100);
+    assert.ok(full, 'the bar reached 100 %');
+    const last = Math.max(...ends);
+    assert.ok(full[0] >= last, `full at ${full[0].toFixed(0)} ms, the last download ended at ${last.toFixed(0)} ms`);
+    // It moved along the way, never backwards.
+    assert.ok(progress.filter(([, p]) => p > 0 && p < 100).length >= 5, `the bar moved: ${JSON.stringify(progress)}`);
+    for (let i = 1; i < progress.length; i++) assert.ok(progress[i][1] >= progress[i - 1][1]);
   }));
 
 test('on a desktop: a mouse click starts her talk', () =>
@@ -141,5 +220,7 @@ test('on a desktop: a mouse click starts her talk', () =>
     await page.goto(web.site.url);
     await firstFrame(page, LONG);
     await startByTapping(page, lines, () => page.mouse.click(512, 384));
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => window.brainlabPage.rotateShown), false, 'a desktop window keeps the stage');
     assert.deepEqual(errors(lines), [], 'the game logged no error');
   }));

@@ -46,7 +46,8 @@ test('on a phone: draws, taps as touch, plays the tone, keeps the store over a r
     assert.equal(p.tapKind, 'touch', 'a touch arrives as a finger, not as a mouse');
     assert.ok(p.toneChannel >= 0, 'the tone started on a channel');
     assert.ok(p.tonePlaying, 'the tone is playing');
-    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+    // Under the phone's rule the tap's touchend is what starts the audio.
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
     assert.equal(p.count, 1);
     assert.equal(p.saves, 1);
     await page.waitForFunction(() => window.brainlabPage.syncs >= 1 && !window.brainlabPage.syncBusy);
@@ -81,8 +82,9 @@ test('going to the background saves at once, silences audio, and the save surviv
     await page.goto(web.site.url);
     await firstFrame(page);
     await untilProbe(page, () => window.brainlabProbe && window.brainlabPage.storageReady);
-    const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
-    assert.equal(await audio(), 'running');
+    // A key is a user activation too (and no tap for the probe to count).
+    await page.keyboard.press('Shift');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
 
     assert.equal(await setVisibility(page, true), 1, 'saved in the hide event itself');
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
