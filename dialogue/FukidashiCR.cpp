@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -39,8 +40,18 @@ size_t PrefixBytes(const std::string& s, int units) {
   return i;
 }
 
-// A tap begins in a frame when the primary pointer goes down in it.
-bool TapBegan() { return eng::Input::GetMouseButtonDown(0); }
+// A tap on the bubble begins in a frame when the primary pointer goes down in
+// it, anywhere but on a button: a press on the back button (or any other) is
+// that button's alone.
+bool TapBegan() {
+  if (!eng::Input::GetMouseButtonDown(0)) return false;
+  const eng::UISystem* ui = eng::UISystem::Current();
+  if (!ui) return true;
+  eng::Button* button;
+  eng::ScrollRect* scroll;
+  eng::UISystem::FindHandlers(ui->Raycast(eng::Input::mousePosition().xy()), button, scroll);
+  return button == nullptr;
+}
 
 }  // namespace
 

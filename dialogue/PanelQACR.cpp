@@ -65,7 +65,17 @@ void PanelQACR::AnswerTapped(int No) {
 void PanelQACR::UpdateFukidashiQuastion() {
   if (!_ListPages) return;
   if (_FukidashiQuestion) _FukidashiQuestion->SetPageList(*_ListPages);
-  if (_AnswerNo != 0) return;
+  _QuestionGiven = true;
+}
+
+void PanelQACR::Update() {
+  // The answers open once the panel is fully in (its appear animation ends
+  // with the cue above) and the question stands whole in the bubble.
+  if (_AnswersOpen || !_QuestionGiven || _AnswerNo != 0) return;
+  if (_FukidashiQuestion &&
+      (_FukidashiQuestion->CurrentText().empty() || !_FukidashiQuestion->IsCompleteDisplayText()))
+    return;
+  _AnswersOpen = true;
   for (auto& ref : _Buttons)
     if (ref)
       if (auto* b = ref->GetComponentInChildren<eng::Button>(true)) b->interactable = true;

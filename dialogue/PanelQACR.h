@@ -6,8 +6,9 @@
 // (IReceiveMainSceneEvent::QAPanelDisappeared), which plays the result talk.
 //
 // The panel's appear animation calls UpdateFukidashiQuastion once the panel
-// is on screen; its closing animation calls NoticeQAPanelDisappeared and then
-// removes the panel.
+// is fully on screen; the answers take taps from the frame the question then
+// stands whole in its bubble. Its closing animation calls
+// NoticeQAPanelDisappeared and then removes the panel.
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ class PanelQACR : public eng::Component, public eng::ICueReceiver {
   void CreateFukidashiButton(const std::string& StringText, int No);
   /// Gives the question page to the panel's bubble (the appear animation's cue).
   void UpdateFukidashiQuastion();
+  /// Opens the answers once the question is whole.
+  void Update() override;
   /// Reports the question and the answer (the closing animation's cue).
   void NoticeQAPanelDisappeared();
 
@@ -75,5 +78,7 @@ class PanelQACR : public eng::Component, public eng::ICueReceiver {
   std::optional<PageList> _ListPages;
   FukidashiEventType _EType = FukidashiEventType::Nothing;
   int _AnswerNo = 0;
+  bool _QuestionGiven = false;
+  bool _AnswersOpen = false;
   std::vector<eng::Ref<eng::GameObject>> _Buttons;
 };

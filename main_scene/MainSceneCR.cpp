@@ -121,6 +121,12 @@ int MainSceneCR::State() const { return _Animator ? _Animator->GetInteger(_Strin
 
 bool MainSceneCR::BubbleUp() const { return static_cast<bool>(_Fukidashi); }
 
+bool MainSceneCR::MenuTakesTaps() const {
+  // One mode change at a time: once an entry has sent the menu away, nothing
+  // more is taken until the menu is back.
+  return _MainMenu && _MainMenu->IsShowing() && !_MenuLeaving;
+}
+
 void MainSceneCR::PlayButton() {
   if (_SC) _SC->Button();
 }
@@ -248,6 +254,7 @@ void MainSceneCR::OnApplicationPause(bool paused) {
 // --- main menu --------------------------------------------------------------------
 
 void MainSceneCR::MainMenu_Appear() {
+  _MenuLeaving = false;
   if (_MainMenu) _MainMenu->Show();
   if (!_ButtonHideMainMenu) {
     eng::GameObject* parent = _HideMenuButtonSlot ? _HideMenuButtonSlot.get() : CanvasObject();
@@ -285,38 +292,44 @@ AnimatorIntKey StateOfMode(MainSceneMode mode) {
 }  // namespace
 
 void MainSceneCR::ButtonPushed_Mode(MainSceneMode mode) {
-  if (BubbleUp()) return;
+  if (BubbleUp() || !MenuTakesTaps()) return;
   // Her body can be rebuilt once she has been told about it.
   if (mode == MainSceneMode::Regenerate && !DataController::instance().IsFlagIsOn(GameFlag::OpeningEvent2_End)) {
     Talk(TalkDataList::Get_RegenerateNotYet());
     return;
   }
   PlayButton();
+  _MenuLeaving = true;
   _NowMode = mode;
   SetState(StateOfMode(mode));
 }
 
 void MainSceneCR::ButtonPushed_Collect() {
-  if (BubbleUp()) return;
+  if (BubbleUp() || !MenuTakesTaps()) return;
   PlayButton();
+  _MenuLeaving = true;
   if (_Animator) _Animator->SetTrigger("ToCollectScene");
 }
 
 void MainSceneCR::ButtonPushed_Reset() {
-  if (BubbleUp()) return;
+  if (BubbleUp() || !MenuTakesTaps()) return;
   PlayButton();
+  _MenuLeaving = true;
   QAPanel_Appear(FukidashiEventType::QA_Reset_1);
   MainMenu_Disappear();
 }
 
 void MainSceneCR::ButtonPushed_OtherGame() {
+  if (!MenuTakesTaps()) return;
   PlayButton();
+  _MenuLeaving = true;
   MainMenu_Disappear();
   Talk(TalkDataList::Get_OpenADURL());
   SetState(AnimatorIntKey::MainMenuHide);
 }
 
 void MainSceneCR::ButtonPushed_Contact() {
+  if (!MenuTakesTaps()) return;
   PlayButton();
   eng::GameObject* parent = PanelSafeArea ? PanelSafeArea.get() : CanvasObject();
   // The safe-area rectangle is the canvas's first child; the panel must draw
@@ -326,14 +339,15 @@ void MainSceneCR::ButtonPushed_Contact() {
 }
 
 void MainSceneCR::Button_Pushed_Credit() {
-  if (BubbleUp()) return;
+  if (BubbleUp() || !MenuTakesTaps()) return;
   PlayButton();
   _PrefabPanelCredit.Instantiate(CanvasObject());
 }
 
 void MainSceneCR::ButtonPushed_MainMenuHide() {
-  if (BubbleUp()) return;
+  if (BubbleUp() || !MenuTakesTaps()) return;
   PlayButton();
+  _MenuLeaving = true;
   SetState(AnimatorIntKey::MainMenuHide);
 }
 

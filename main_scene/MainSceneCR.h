@@ -115,6 +115,8 @@ class MainSceneCR : public eng::Component,
   bool _WaitForOpening = false;
   bool _DisableForwardAnimation = false;
   bool _NowTouching = false;
+  /// An entry's tap has sent the menu away; cleared when it appears again.
+  bool _MenuLeaving = false;
   bool _InjectParts = false, _InjectMeat = false;
   float _SpeedInject = 200;
   float InjectSE_Timer = 3.4028235e38f;
@@ -147,6 +149,10 @@ class MainSceneCR : public eng::Component,
   void ButtonPushed_MainMenuHide();
   /// The back button's tap.
   void ButtonPushed_Back();
+  /// Whether the menu's entries take a tap now: the menu is showing and no
+  /// entry has sent it away since it last appeared (each entry also waits
+  /// until it has slid fully in).
+  bool MenuTakesTaps() const;
 
   // --- scene-level cues ----------------------------------------------------
   void MainMenu_Appear();

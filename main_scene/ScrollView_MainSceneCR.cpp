@@ -1,6 +1,8 @@
 #include "main_scene/ScrollView_MainSceneCR.h"
 
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/HiddenController.h"
@@ -16,7 +18,14 @@ void ScrollView_MainSceneCR::Collect() {
   if (!_ButtonHiddenControllers.empty()) return;
   std::vector<HiddenController*> found;
   for (auto& child : gameObject()->children()) child->GetComponentsInChildren(found, true);
-  for (auto* h : found) _ButtonHiddenControllers.emplace_back(h);
+  for (auto* h : found) {
+    _ButtonHiddenControllers.emplace_back(h);
+    eng::Button* b = h->gameObject()->GetComponent<eng::Button>();
+    // An entry sliding in or out looks as it does in place; it only does not take taps.
+    if (b) b->disabledColor = b->normalColor;
+    _EntryButtons.emplace_back(b);
+    _EntryAnimators.emplace_back(h->gameObject()->GetComponent<eng::Animator>());
+  }
 }
 
 const std::vector<eng::Ref<HiddenController>>& ScrollView_MainSceneCR::Entries() {
@@ -33,6 +42,15 @@ void ScrollView_MainSceneCR::Start() {
 }
 
 void ScrollView_MainSceneCR::Update() {
+  // An entry takes taps only once it has slid fully in, and not once the
+  // menu is on its way out.
+  for (size_t i = 0; i < _EntryButtons.size(); ++i) {
+    eng::Button* b = _EntryButtons[i].get();
+    if (!b) continue;
+    const eng::Animator* a = _EntryAnimators[i].get();
+    const bool ready = _IsShowing && (!a || a->IsInState("Shown"));
+    if (b->interactable != ready) b->interactable = ready;
+  }
   if (!_IsShowing || !ScrollRect_Me) return;
   const float y = ScrollRect_Me->verticalNormalizedPosition();
   if (y >= 0.9f) {

@@ -2,13 +2,16 @@
 // ScrollView_MainSceneCR: the main menu, a scroll view of sliding entries.
 // Show() brings the entries in one after another, _IntervalForButtonAction
 // apart; Hide() sends them out in the same order. While it shows, the up and
-// down arrows tell whether there is more list above or below.
+// down arrows tell whether there is more list above or below. An entry takes
+// taps only while the menu shows and the entry has slid fully in.
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace eng {
+class Animator;
+class Button;
 class Image;
 class ScrollRect;
 }  // namespace eng
@@ -41,5 +44,8 @@ class ScrollView_MainSceneCR : public eng::Component {
   void Cascade(bool show);
 
   std::vector<eng::Ref<HiddenController>> _ButtonHiddenControllers;
+  // Per entry, in the same order: its button and its slide animator (either may be null).
+  std::vector<eng::Ref<eng::Button>> _EntryButtons;
+  std::vector<eng::Ref<eng::Animator>> _EntryAnimators;
   bool _IsShowing = false;
 };

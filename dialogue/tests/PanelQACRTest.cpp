@@ -103,14 +103,26 @@ TEST_F(PanelQACRTest, TheTalkMenuWithoutAReadyAdHasChatAskAndNothing) {
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 3, 999}));
 }
 
-TEST_F(PanelQACRTest, TheQuestionIsPutUpByTheAppearCueAndAnswersWaitForIt) {
+TEST_F(PanelQACRTest, TheQuestionIsPutUpByTheAppearCueAndAnswersWaitUntilItStandsWhole) {
   ASSERT_TRUE(panel->UpdatePanelQA(E::QA_Reset_1));
+  Frames(3);
   EXPECT_FALSE(ButtonAt(0)->interactable) << "no answer while the panel comes in";
   panel->UpdateFukidashiQuastion();
   ASSERT_TRUE(question->GetPageList().has_value());
   EXPECT_EQ(question->GetPageList()->size(), 1u) << "one page: the question";
-  EXPECT_TRUE(ButtonAt(0)->interactable);
-  EXPECT_TRUE(ButtonAt(1)->interactable);
+  Frames(1);
+  EXPECT_TRUE(question->CurrentText().empty()) << "its bubble is still coming in";
+  EXPECT_FALSE(ButtonAt(0)->interactable) << "the panel is in, the question not yet written";
+  int frames = 0;
+  while (question->CurrentText().empty() || !question->IsCompleteDisplayText()) {
+    ASSERT_LT(++frames, 600) << "the question is never whole";
+    for (size_t i = 0; i < panel->Buttons().size(); ++i)
+      ASSERT_FALSE(ButtonAt(i)->interactable) << "button " << i + 1 << " while the question is written, frame " << frames;
+    Frames(1);
+  }
+  Frames(1);
+  EXPECT_GT(frames, 10) << "the question takes a while to write";
+  for (size_t i = 0; i < panel->Buttons().size(); ++i) EXPECT_TRUE(ButtonAt(i)->interactable) << "button " << i + 1;
 }
 
 TEST_F(PanelQACRTest, TheFirstAnswerLocksEveryButtonAndThePanelHidesHalfASecondLater) {

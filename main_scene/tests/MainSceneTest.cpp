@@ -7,6 +7,7 @@
 #include "dialogue/FukidashiCR.h"
 #include "dialogue/PanelQACR.h"
 #include "main_scene/ScrollView_MainSceneCR.h"
+#include "engine/ui/ScrollRect.h"
 #include "main_scene/tests/MainSceneFixture.h"
 
 using namespace mainscene_test;
@@ -316,3 +317,111 @@ TEST_F(MainSceneTest, HoldingTheScreenPlaysASequenceTenTimesFaster) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- taps on a phone: one mode change at a time, a button's tap is the button's,
+// answers only to a question that can be read ------------------------------------------
+
+// In the main menu, every opening seen (as MainSceneMenu).
+class MainSceneTaps : public MainSceneMenu {
+ protected:
+  PanelQACR* Panel() {
+    auto* o = Find("PanelQA");
+    return o && !o->IsDestroying() ? o->GetComponent<PanelQACR>() : nullptr;
+  }
+  /// Scrolls the menu from its top down until the named entries can all be clicked.
+  bool ScrollToShow(const char* a, const char* b = nullptr) {
+    for (float to = 1; to >= -0.01f; to -= 0.05f) {
+      Cr()->_MainMenu->ScrollRect_Me->SetVerticalNormalizedPosition(std::max(to, 0.0f));
+      Frames(2);
+      if (Clickable(a) && (!b || Clickable(b))) return true;
+    }
+    return false;
+  }
+  FukidashiCR* Bubble() { return Cr()->_Fukidashi ? Cr()->_Fukidashi->GetComponent<FukidashiCR>() : nullptr; }
+};
+
+TEST_F(MainSceneTaps, ASecondMenuTapDuringAModeChangeIsIgnored) {
+  // The menu shows three entries at a time; each pair is scrolled into view together.
+  struct Case {
+    const char* first;
+    MainSceneMode mode;
+    int state;
+    const char* second;
+  };
+  for (auto c : {Case{"Button_Upgrade", MainSceneMode::Upgrade, 2, "Button_Status"},
+                 Case{"Button_Status", MainSceneMode::Status, 8, "Button_Upgrade"},
+                 Case{"Button_Talk", MainSceneMode::Talk, 12, "Button_Regenerate"},
+                 Case{"Button_OtherGame", MainSceneMode::MainMenu, 777, "Button_Credit"}}) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    ASSERT_TRUE(ScrollToShow(c.first, c.second));
+    const auto second = eng::UIQuery::FindButton(c.second);
+    Click(c.first);
+    Seconds(0.1f);
+    Tap(second.center.x, second.center.y);
+    Seconds(1.5f);
+    EXPECT_EQ(Cr()->_NowMode, c.mode) << "the first tap's mode, alone";
+    EXPECT_EQ(Cr()->State(), c.state);
+    EXPECT_EQ(Find("PanelCredit"), nullptr) << "no credits over it";
+    ASSERT_TRUE(TapUntilClick("Button_Back", 30));
+    // While the menu slides back in, its entries take no tap.
+    Seconds(0.25f);
+    EXPECT_FALSE(eng::UIQuery::FindButton("Button_Talk").interactable) << "an entry still sliding in";
+    Seconds(1.5f);
+    EXPECT_EQ(Cr()->_NowMode, MainSceneMode::MainMenu);
+    EXPECT_FALSE(Cr()->_ModeTitle) << "the mode was closed";
+    EXPECT_TRUE(eng::UIQuery::FindButton("Button_Talk").interactable) << "the menu is back whole";
+  }
+}
+
+TEST_F(MainSceneTaps, TheBackButtonOverHerFullyShownPageIsOnlyTheBackButton) {
+  Click("Button_Talk");
+  ASSERT_TRUE(TapUntilClick("Button_Answer_1", 10)) << "chat";
+  // Until her page stands whole (her first pages may be short, so taps may be needed).
+  int frames = 0;
+  while (!(Bubble() && !Bubble()->CurrentText().empty() && Bubble()->IsCompleteDisplayText())) {
+    ASSERT_LT(++frames, 600) << "her chat never shows a whole page";
+    Frames(1);
+  }
+  Seconds(0.2f);
+  ASSERT_TRUE(Clickable("Button_Back"));
+  eng::LogCapture log;
+  Click("Button_Back");
+  Seconds(1.5f);
+  EXPECT_EQ(log.Count("Fukidashi page: "), 0) << "the press did not turn her page";
+  EXPECT_EQ(Panel(), nullptr) << "no talk menu opened over the back button";
+  EXPECT_EQ(Cr()->_NowMode, MainSceneMode::MainMenu) << "back in the menu";
+  EXPECT_TRUE(Clickable("Button_Talk"));
+}
+
+TEST_F(MainSceneTaps, AnswersTakeTapsOnlyOnceTheQuestionPanelIsInAndTheQuestionWhole) {
+  ASSERT_TRUE(ScrollToShow("Button_Reset"));
+  Click("Button_Reset");  // a question of two answers
+  int frames = 0;
+  while (!eng::UIQuery::FindButton("Button_Answer_1").found) {
+    ASSERT_LT(++frames, 120) << "no question panel";
+    Frames(1);
+  }
+  const auto answer = eng::UIQuery::FindButton("Button_Answer_1");
+  ASSERT_NE(Panel(), nullptr);
+  FukidashiCR* question = Panel()->_FukidashiQuestion.get();
+  ASSERT_NE(question, nullptr);
+  // Tapped as soon as it shows, again and again while the panel comes in and
+  // the question is written: nothing is answered.
+  frames = 0;
+  while (!Clickable("Button_Answer_1")) {
+    ASSERT_LT(++frames, 600) << "the answers never open";
+    EXPECT_TRUE(question->CurrentText().empty() || !question->IsCompleteDisplayText() || frames < 3);
+    Tap(answer.center.x, answer.center.y);
+    ASSERT_NE(Panel(), nullptr) << "the panel stays";
+    EXPECT_EQ(Panel()->AnswerNo(), 0) << "no answer taken, after " << frames << " taps";
+  }
+  EXPECT_FALSE(question->CurrentText().empty()) << "the question is written";
+  EXPECT_TRUE(question->IsCompleteDisplayText()) << "whole";
+  Click("Button_Answer_1");
+  EXPECT_NE(Panel()->AnswerNo(), 0) << "now the answer is taken";
+}
+
+}  // namespace
+
