@@ -135,7 +135,9 @@ const APP_LINKS = `<link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">
 <link rel="apple-touch-icon" href="apple-touch-icon.png">
 <meta name="theme-color" content="${THEME}">
-<script>window.brainlabServiceWorker = 'sw.js';</script>`;
+<script>window.brainlabServiceWorker = 'sw.js'; window.brainlabPortrait = true;</script>`;
+// A page that is not the game (the probe): no icon to fetch.
+const PLAIN_LINKS = '<link rel="icon" href="data:,">';
 
 async function main() {
   const args = process.argv.slice(2);
@@ -167,7 +169,7 @@ async function main() {
   const kept = [...PROGRAM, ...(app ? ['manifest.webmanifest', ...ICONS.map((i) => i.file)] : [])];
   const whole = crypto.createHash('sha256');
   // (As emcc wrote it: a second run over the same page hashes the same.)
-  whole.update(html.replace(/\/\*build-facts\*\/.*\/\*end\*\//, '').replace(APP_LINKS, '<!--app-links-->'));
+  whole.update(html.replace(/\/\*build-facts\*\/.*\/\*end\*\//, '').replace(APP_LINKS, '<!--app-links-->').replace(PLAIN_LINKS, '<!--app-links-->'));
   const sizes = {};
   for (const f of kept) {
     const data = fs.readFileSync(path.join(dir, f));
@@ -178,7 +180,7 @@ async function main() {
 
   const facts = { hash, sizes: { 'index.wasm': sizes['index.wasm'], 'index.data': sizes['index.data'] } };
   html = html.replace(/\/\*build-facts\*\/.*\/\*end\*\//, `/*build-facts*/${JSON.stringify(facts)}/*end*/`);
-  if (app) html = html.replace('<!--app-links-->', APP_LINKS);
+  html = html.replace('<!--app-links-->', app ? APP_LINKS : PLAIN_LINKS);
   fs.writeFileSync(htmlFile, html);
 
   if (app) {
