@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/PhraseModel.h"
 #include "main_scene/MainSceneBuilder.h"
+#include "story_scenes/StoryScenesBuilder.h"
 
 namespace GameScenes {
 
@@ -23,6 +24,7 @@ void Install() {
   eng::LoadPhrases(std::string(BRAINLAB_ASSET_DIR) + "/" + eng::kPhraseModelFile);
   MainSceneBuilder::Register();
   CollectSceneBuilder::Register();
+  StoryScenesBuilder::Register();
 }
 
 void Start() {

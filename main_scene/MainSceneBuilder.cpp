@@ -17,6 +17,7 @@
 #include "engine/TemplateLibrary.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -182,6 +183,31 @@ SoundCR* SceneSound() {
 }
 
 // --- templates --------------------------------------------------------------------------
+
+// The brain's end: glass and drops burst out of the tank. (Particle systems
+// are not in the template data yet, so this one is built here.)
+GameObject* BuildParticleBrainDestroy(GameObject* parent) {
+  auto* o = GameObject::Create("Particle_BrainDestroy", parent);
+  o->transform().localPosition = {Look::kTank.x, Look::kTank.y, 0};
+  auto* ps = o->AddComponent<eng::ParticleSystem>();
+  ps->SetSprite("Particle_Glass");
+  ps->duration = 0.6f;
+  ps->rateOverTime = 0;
+  ps->bursts = {{0, 40}, {0.25f, 25}};
+  ps->startLifetime = {0.8f, 1.6f};
+  ps->startSpeed = {0.4f, 1.4f};
+  ps->startSize = {0.03f, 0.08f};
+  ps->startRotation = {0, 360};
+  ps->rotationSpeed = {-360, 360};
+  ps->direction = 90;
+  ps->spread = 170;
+  ps->gravityModifier = 0.35f;
+  ps->maxParticles = 80;
+  ps->SetSortingOrder(20);
+  ps->simulationSpace = eng::ParticleSystem::Space::World;
+  ps->stopAction = eng::ParticleSystem::StopAction::Destroy;
+  return o;
+}
 
 GameObject* BuildFukidashi(GameObject* parent, bool square) {
   using namespace Look;
@@ -790,6 +816,7 @@ void Register() {
   reg("main_scene/SheRegion", BuildSheRegion);
   reg("main_scene/EyeFlash", BuildEyeFlash);
   reg("main_scene/She", BuildShe);
+  reg("main_scene/Particle_BrainDestroy", BuildParticleBrainDestroy);
   for (const ShopLayout& L : ShopLayouts())
     reg((std::string("main_scene/Upgrade_") + L.name).c_str(), [&L](GameObject* p) { return BuildUpgradeEntry(p, L); });
   reg("main_scene/PanelUpgrade", BuildUpgradePanel);
@@ -804,12 +831,14 @@ void Build(eng::Scene&) {
   // The room's drawing layers: the wall and what hangs on it, her monitor
   // (the pendant hangs behind its screen), the presents standing in front of
   // it, and over them the tank, the door and her body (the default layer).
-  eng::SortingLayers::Set({"MainSceneBackground", "Monitor", "Present", "Default"});
+  // An ending's white-out covers the room; her body may stand in front of it.
+  eng::SortingLayers::Set({"MainSceneBackground", "Monitor", "Present", "Default", "WhiteOut", "Event_WhiteOut"});
   // Every template of the scene is read and checked now, not at its first use.
   eng::TemplateLibrary& templates = eng::Engine::Current().templates();
   templates.LoadFolder("main_scene");
   // The pictures of the stand-in ad and consent services are shown over this scene.
   templates.LoadFolder("ads");
+  templates.LoadFolder("shared");
   auto* root = GameObject::Create("MainSceneController");
   SoundCR* sc = SoundCR::CreateSoundObject(nullptr, "", "Ambience_Tank");
 
@@ -887,6 +916,9 @@ void Build(eng::Scene&) {
   cr->_PrefabUpgradePanel = eng::Template::Get("main_scene/PanelUpgrade");
   cr->_PrefabPresentPanel = eng::Template::Get("main_scene/PanelPresent");
   cr->_PrefabPresentItem = eng::Template::Get("main_scene/PresentItem");
+  cr->_PrefabWhiteOut = eng::Template::Get("shared/WhiteOut");
+  cr->_PrefabTextEndingTitle = eng::Template::Get("shared/EndingTitle");
+  cr->_PrefabParticle_BrainDestroy = eng::Template::Get("main_scene/Particle_BrainDestroy");
   // Nothing a template draws is rasterised for the first time mid-game.
   templates.PrepareSpritesForScreen();
 }

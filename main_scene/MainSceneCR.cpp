@@ -32,7 +32,7 @@
 #include "services/SoundCR.h"
 
 const eng::CueTable<MainSceneCR>& MainSceneCR::Cues() {
-  static const eng::CueTable<MainSceneCR> table{
+  static const eng::CueTable<MainSceneCR> table({
       {"MainMenu_Appear", &MainSceneCR::MainMenu_Appear},
       {"MainMenu_Disappear", &MainSceneCR::MainMenu_Disappear},
       {"ButtonBack_Appear", &MainSceneCR::ButtonBack_Appear},
@@ -96,7 +96,7 @@ const eng::CueTable<MainSceneCR>& MainSceneCR::Cues() {
       {"She_Hide", &MainSceneCR::She_Hide},
       {"She_Assemble", &MainSceneCR::She_Assemble},
       {"EyeFlash", &MainSceneCR::EyeFlash},
-  };
+  }, &EndingCues());
   return table;
 }
 

@@ -107,6 +107,10 @@ class MainSceneCR : public eng::Component,
   std::vector<eng::Ref<eng::GameObject>> _ListPresentItems;
   /// The consent component on this object (the ad controller starts its check).
   eng::Ref<ConsentManager> _ConsentManager;
+  // Endings and game over (MainSceneCR_Endings.cpp).
+  eng::Template _PrefabWhiteOut;
+  eng::Template _PrefabParticle_BrainDestroy;
+  eng::Template _PrefabTextEndingTitle;
 
   // --- state ---------------------------------------------------------------
   MainSceneMode _NowMode = MainSceneMode::MainMenu;
@@ -210,6 +214,42 @@ class MainSceneCR : public eng::Component,
   /// She_Show_TimeLag to bring in), in the order they were rebuilt.
   void She_Assemble();
   void EyeFlash();
+
+  // --- endings and game over (MainSceneCR_Endings.cpp) ---------------------------
+  /// The last region is rebuilt: her whole body, the ending decided, its first talk.
+  void StartEnding();
+  /// Starts a replay of _NowEnding from the ending list (records nothing).
+  void EndingStart();
+  /// The ending the rules choose for the body, Love and murders as they are now.
+  static EndingType DecideEnding();
+  void ED_Talk1_Start();
+  void ED_Talk2_Start();
+  void ED_Talk3_Start();
+  void ED_Talk4_Start();
+  void Talk_Computer_Ending1();
+  void Talk_Computer_Ending2();
+  void Talk_Computer_Ending3();
+  void Talk_Computer_Ending4();
+  void Talk_Computer_PosonAlert1();
+  void Talk_Computer_PoisonAlert2();
+  void Talk_Computer_SuiSide1();
+  void Talk_Computer_SuiSide2();
+  void Door_Destroy();
+  void Camera_Shake();
+  void Camera_Shake_Big();
+  void SE_Exprotion();
+  void SE_Cannon();
+  void SE_Gear();
+  void WhiteOut();
+  void WhiteOut_Perfect();
+  void She_Show_Ending();
+  void She_Hide_Now();
+  void Destroy_She();
+  void Brain_Destroy();
+  void Particle_BrainDestroy();
+  void GameOver();
+  /// Page events of the endings and the suicide; false for any other event.
+  bool EndingEvent(FukidashiEventType E);
 
   // --- event script (MainSceneCR_Events.cpp) ----------------------------------
   void FukidashiPageEnded(const Page& page) override;
@@ -330,4 +370,11 @@ class MainSceneCR : public eng::Component,
   std::string _RegenerateTextBuffer;
 
   std::map<MainSceneMode, std::string> _DicModeTitle;
+  /// The cues of the endings and the suicide (the parent of Cues()).
+  static const eng::CueTable<MainSceneCR>& EndingCues();
+  void RecordEnding();
+  void ShowEndingTitle();
+  void GameOverAnswered(int No);
+  /// A new body object with every region of `status` in place (hidden until shown).
+  void NewEndingBody(const std::map<RegionType, RegionStatus>& status);
 };

@@ -114,8 +114,7 @@ bool MainSceneCR::QAPanel_Appear(FukidashiEventType EType) {
 
 void MainSceneCR::QAPanelDisappeared(FukidashiEventType EType, int No) {
   if (EType == FukidashiEventType::GameOver) {
-    // Game over comes with the endings.
-    eng::Log::Info("GameOver");
+    GameOverAnswered(No);
     return;
   }
   Talk(TalkDataList::Get_PanelQA_Result(EType, No));
@@ -345,7 +344,7 @@ const std::vector<MainSceneCR::EventRow>& MainSceneCR::EventTable() {
       {E::EndingList_QA_LockedHint, Q, nullptr},
       {E::EndingList_QA_HintOrStartEnding, Q, nullptr},
       // Endings, the ending list and the suicide come with their own features.
-      {E::EndingList_EndingStart, N, nullptr},
+      {E::EndingList_EndingStart, H, [](S& s) { s.EndingEvent(E::EndingList_EndingStart); }},
       {E::EndingList_EndingHint, N, nullptr},
       {E::EndingList_EndingHintEnd, N, nullptr},
       {E::QA_ED02, Q, nullptr},
@@ -369,7 +368,7 @@ const std::vector<MainSceneCR::EventRow>& MainSceneCR::EventTable() {
          s.Trigger("ShakeTrigger");
          if (s._SC) s._SC->BiriBiri();
        }},
-      {E::EndingText, N, nullptr},
+      {E::EndingText, H, [](S& s) { s.EndingEvent(E::EndingText); }},
       {E::Bubble_PowerUp, H, [](S& s) { s.Bubble_PowerUp(); }},
       {E::Bubble_Normal, H, [](S& s) { s.Bubble_Normal(); }},
       {E::Brain_Out, H, [](S& s) { s.Brain_Out(); }},
@@ -409,17 +408,17 @@ const std::vector<MainSceneCR::EventRow>& MainSceneCR::EventTable() {
       {E::Face_Tehepero, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Tehepero); }},
       {E::Face_Teleru, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Teleru); }},
       {E::Face_Cry, H, [](S& s) { s.ShowFace(MonitorCR::FacePattern::Cry); }},
-      {E::ED01_Start, N, nullptr},
-      {E::ED02_Start, N, nullptr},
-      {E::ED03_Start, N, nullptr},
-      {E::ED04_Start, N, nullptr},
-      {E::ED05_Start, N, nullptr},
-      {E::ED06_Start, N, nullptr},
-      {E::ED07_Start, N, nullptr},
-      {E::ED_NextTrigger, N, nullptr},
-      {E::ED_TrueEndStart, N, nullptr},
-      {E::ED_SaveData, N, nullptr},
-      {E::Suiside, N, nullptr},
+      {E::ED01_Start, H, [](S& s) { s.EndingEvent(E::ED01_Start); }},
+      {E::ED02_Start, H, [](S& s) { s.EndingEvent(E::ED02_Start); }},
+      {E::ED03_Start, H, [](S& s) { s.EndingEvent(E::ED03_Start); }},
+      {E::ED04_Start, H, [](S& s) { s.EndingEvent(E::ED04_Start); }},
+      {E::ED05_Start, H, [](S& s) { s.EndingEvent(E::ED05_Start); }},
+      {E::ED06_Start, H, [](S& s) { s.EndingEvent(E::ED06_Start); }},
+      {E::ED07_Start, H, [](S& s) { s.EndingEvent(E::ED07_Start); }},
+      {E::ED_NextTrigger, H, [](S& s) { s.EndingEvent(E::ED_NextTrigger); }},
+      {E::ED_TrueEndStart, H, [](S& s) { s.EndingEvent(E::ED_TrueEndStart); }},
+      {E::ED_SaveData, H, [](S& s) { s.EndingEvent(E::ED_SaveData); }},
+      {E::Suiside, H, [](S& s) { s.EndingEvent(E::Suiside); }},
       {E::GameOver, Q, nullptr},
       // A page without an event.
       {E::Nothing, H, [](S&) {}},

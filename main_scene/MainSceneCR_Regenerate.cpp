@@ -270,10 +270,5 @@ void MainSceneCR::GenerateRegion_Animation_Finished() {
     SetState(AnimatorIntKey::Regenerate);
     return;
   }
-  eng::Log::Info("全部位の再生完了、エンディング開始");
-  // The endings come with their own feature; until then the scene goes back
-  // to the main menu instead of waiting in the finished rebuild.
-  _DisableForwardAnimation = false;
-  _NowMode = MainSceneMode::MainMenu;
-  SetState(AnimatorIntKey::BackToMainMenu);
+  StartEnding();
 }

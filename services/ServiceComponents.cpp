@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/DestroySelfController.h"
+#include "services/EndingTitleCR.h"
 #include "services/GuageCR.h"
 #include "services/HiddenController.h"
 #include "services/SoundCR.h"
@@ -13,6 +14,7 @@ void RegisterServiceComponents(eng::ComponentTypes& types) {
   types.Add<DestroySelfController>("DestroySelfController");
   // "show": true shows it as soon as it is made (the pop-in of a panel).
   types.Add<HiddenController>("HiddenController").Call("show", &HiddenController::Show);
+  types.Add<EndingTitleCR>("EndingTitleCR").Field("_TextTitle", &EndingTitleCR::_TextTitle);
   types.Add<TextValueCR>("TextValueCR").Field("_Text", &TextValueCR::_Text);
   types.Add<GuageCR>("GuageCR")
       .Field("_SC", &GuageCR::_SC)
