@@ -37,6 +37,8 @@ void CommentSceneCR::Start() {
     DelayMethod(kTalkWait, [this] {
       eng::GameObject* obj = PrefabFukidashi.Instantiate(Canvas.get());
       if (!obj) return;
+      // She speaks to the player, not from her monitor: the bubble points at no one.
+      if (auto* tail = obj->FindPath("Tail")) tail->SetActive(false);
       if (auto* f = obj->GetComponent<FukidashiCR>()) {
         f->_FukidashiEventReceiver = gameObject();
         f->SetPageList(ListTalkData);

@@ -238,9 +238,9 @@ TEST(MainSceneEventTable, EveryEventHasOneAnswerAndQuestionsAreExactlyTheQuestio
 TEST_F(MainSceneEvents, AnEventNotYetBuiltSaysItArrivedAndChangesNothing) {
   eng::LogCapture log;
   const int state = Cr()->State();
-  Cr()->FukidashiPageStartAndEnded(E::ED03_Start);
+  Cr()->FukidashiPageStartAndEnded(E::EndingList_EndingHint);
   Frames(2);
-  EXPECT_TRUE(log.Contains("Event not handled yet: ED03_Start"));
+  EXPECT_TRUE(log.Contains("Event not handled yet: EndingList_EndingHint"));
   EXPECT_EQ(Cr()->State(), state);
 }
 
