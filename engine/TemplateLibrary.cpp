@@ -473,7 +473,13 @@ class TemplatePreparer : public TemplateReader {
 // --- the library ---------------------------------------------------------------------
 
 TemplateLibrary::TemplateLibrary() = default;
-TemplateLibrary::~TemplateLibrary() = default;
+TemplateLibrary::~TemplateLibrary() {
+  // A template may hold itself (a shot that fires shots) or a template that
+  // holds it: drop every prepared tree so such rings do not outlive the engine.
+  for (auto* list : {&templates_, &built_})
+    for (auto& [name, data] : *list)
+      if (data) data->nodes.clear();
+}
 
 void TemplateLibrary::SetRoot(std::string folder) { RootFolder() = std::move(folder); }
 const std::string& TemplateLibrary::Root() { return RootFolder(); }
