@@ -7,6 +7,7 @@
 #include "collect_scene/CollectUI.h"
 #include "collect_scene/CollectWidgets.h"
 #include "collect_scene/EnemyTemplates.h"
+#include "collect_scene/Weapons.h"
 #include "dialogue/FukidashiCR.h"
 #include "dialogue/FukidashiLayout.h"
 #include "engine/GameObject.h"
@@ -392,6 +393,23 @@ void SetPhysicsLayers() {
     for (int b : layers) eng::Physics2D::IgnoreLayerCollision(a, b, !collides(a, b));
 }
 
+// The gun on top of the door: a mount, the turning body with its barrel and
+// the muzzle flash at the barrel's tip.
+GameObject* BuildGun(GameObject* parent) {
+  auto* base = WorldSprite("Gun", parent, {Look::kDoor.x + 0.02f, Look::kDoor.y + 0.5f}, "Gun_Base", "Device", 3);
+  auto* o = base->gameObject();
+  auto* main = GameObject::Create("Gun_Main", o);
+  main->transform().localPosition = {0, 0.02f, 0};
+  auto* barrel = WorldSprite("Barrel", main, {0, 0}, "Gun_Main", "Device", 4)->gameObject();
+  auto* flash = WorldSprite("Flash", main, {0.25f, 0}, "Gun_Flash", "Front", 0);
+  flash->color = {1, 1, 1, 0};
+  auto* gun = o->AddComponent<GunCR>();
+  gun->_Gun_Main = main;
+  gun->_Barrel = barrel;
+  gun->_Flash = flash;
+  return o;
+}
+
 }  // namespace
 
 namespace CollectSceneBuilder {
@@ -444,6 +462,7 @@ void Register() {
   reg("CollectScene/Particle_VerySmall",
       [](GameObject* p) { return BuildBurst(p, "Particle_VerySmall", "Particle_Spark", 6, 0.04f); });
   reg("CollectScene/WhiteOut", BuildWhiteOut);
+  reg("CollectScene/Gun", BuildGun);
   eng::SceneManager::Register("CollectScene", Build);
 }
 
@@ -597,6 +616,7 @@ void Build(eng::Scene&) {
   cr->_PrefabThunder_Small = Template::Get("CollectScene/Thunder_Small");
   cr->_PrefabParticle_Small = Template::Get("CollectScene/Particle_Small");
   cr->_PrefabParticle_VerySmall = Template::Get("CollectScene/Particle_VerySmall");
+  cr->_PrefabGun = Template::Get("CollectScene/Gun");
   cr->_PrefabBonusParts_Red = Template::Get("CollectScene/BonusParts_Red");
   cr->_PrefabBonusParts_Blue = Template::Get("CollectScene/BonusParts_Blue");
   cr->_PrefabBonusParts_Yellow = Template::Get("CollectScene/BonusParts_Yellow");

@@ -1,4 +1,5 @@
 #include "collect_scene/CollectSceneCR.h"
+#include "collect_scene/Weapons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,8 +93,17 @@ void CollectSceneCR::Start() {
   if (auto* g = _Guage_Parts.get()) g->SetValueImmediate(dc.Parts());
   if (auto* g = _Guage_Meat.get()) g->SetValueImmediate(dc.Meat());
 
-  // The gun, the flying eater, the bomb and the shield join here once the
-  // player can own them; the thunder launcher is always in the scene.
+  // The thunder launcher is always in the scene; the other weapons only once bought.
+  if (dc.Upgrade_Gun()) {
+    _GunPower = dc.Gun_Power() + 50;
+    _GunFireRate = 5 + (-4.9f / Constants::UpperLimit_Gun_FireRate) * dc.Gun_FireRate();
+    if (eng::GameObject* g = _PrefabGun.Instantiate(gameObject())) {
+      _Gun = g->GetComponent<GunCR>();
+      if (auto* gun = _Gun.get()) gun->_SC = _SC;
+    }
+    eng::Log::Info("GunPower = " + CollectTexts::General(_GunPower));
+    eng::Log::Info("GunFireRate = " + CollectTexts::General(_GunFireRate));
+  }
 
   _ThunderPower = dc.ThunderPowerLevel() + 50;
   if (_ThunderPower >= Constants::ThunderBig_Value) {
@@ -189,6 +199,7 @@ void CollectSceneCR::Update() {
   }
 
   if (!_NoCharactor && _CharactorAppearAllowed) SpawnAttempt();
+  if (_Gun) Gun_Action(dt);
 
   if (_NowBossType != CharactorType::Count && _NowBoss) {
     auto* ai = Comp<AI_Base>(_NowBoss.get());

@@ -30,6 +30,7 @@ class Camera;
 class GameObject;
 }  // namespace eng
 class GuageCR;
+class GunCR;
 class SoundCR;
 class CharactorValue_Mono;
 
@@ -59,6 +60,10 @@ class CollectSceneCR : public eng::Component,
   float _IbukuroRatio = 1;
   /// Set with the bomb when the player owns it.
   float _BombPower = 0;
+  /// Set with the gun when the player owns it: damage per shot and seconds between shots.
+  float _GunPower = 0;
+  float _GunFireRate = 0;
+  float _GunTimer = 0;
 
   // --- scene references -------------------------------------------------------------
   eng::Ref<eng::Animator> _Animator;
@@ -71,6 +76,8 @@ class CollectSceneCR : public eng::Component,
   eng::Ref<eng::GameObject> _Canvas;
   eng::Ref<eng::GameObject> _TextComboBonus;
   eng::Ref<eng::Camera> _Camera;
+  /// The gun on the door (absent unless bought).
+  eng::Ref<GunCR> _Gun;
 
   // --- templates --------------------------------------------------------------------
   eng::Template _PrefabGear_Small, _PrefabGear_Middle, _PrefabGear_Big;
@@ -78,6 +85,7 @@ class CollectSceneCR : public eng::Component,
       _PrefabWhiteOut;
   eng::Template _PrefabThunder_Big, _PrefabThunder_Middle, _PrefabThunder_Small;
   eng::Template _PrefabParticle_Small, _PrefabParticle_VerySmall;
+  eng::Template _PrefabGun;
   eng::Template _PrefabBonusParts_Red, _PrefabBonusParts_Blue, _PrefabBonusParts_Yellow;
   std::vector<eng::Template> _PrefabsDestroyed_10, _PrefabsDestroyed_100, _PrefabsDestroyed_500,
       _PrefabsDestroyed_1000;
@@ -157,6 +165,9 @@ class CollectSceneCR : public eng::Component,
   void FukidashiSubDisappeared(eng::GameObject* Fukidashi) override;
   void FukidashiPageEnded(const Page& page) override;
   void Thunder(eng::Vec3 Position) override;
+  /// The gun's frame: after _GunFireRate seconds it shoots the boss, or the first
+  /// living roster member at x <= 0.4.
+  void Gun_Action(float dt);
 
   // --- damage, rewards, door, boss ------------------------------------------------------
   void DamageToCharactor(float DamageValue, eng::GameObject* TargetCharactor);

@@ -6,6 +6,7 @@
 
 #include "collect_scene/Charactor.h"
 #include "collect_scene/CollectSceneCR.h"
+#include "collect_scene/Weapons.h"
 #include "data/CharactorValueList.h"
 #include "data/CharactorValue_Mono.h"
 #include "data/Constants.h"
@@ -159,6 +160,33 @@ void CollectSceneCR::Thunder(eng::Vec3 Position) {
     eng::GameObject* m = _ListCharactorInScene[i].get();
     auto* checker = Comp<HitPointChecker>(m);
     if (checker && checker->GetHitResult(p) != HitPointChecker::HitResultType::Miss) CharactorDamageCommon(m, _ThunderPower);
+  }
+}
+
+void CollectSceneCR::Gun_Action(float dt) {
+  _GunTimer += dt;
+  GunCR* gun = _Gun.get();
+  if (!gun || _GunTimer < _GunFireRate) return;
+  if (eng::GameObject* boss = _NowBoss.get(); boss && _NowBossType != CharactorType::Count && IsAlive(boss)) {
+    gun->Fire(boss);
+    Particle(_PrefabParticle_VerySmall, Pos(boss), 0.8f);
+    DamageToCharactor(_GunPower, boss);
+    if (auto* a = boss->GetComponent<CharactorAnimationCR>()) a->Damage();
+    BossDestroyCheck();
+    _GunTimer = 0;
+    return;
+  }
+  for (size_t i = 0; i < _ListCharactorInScene.size(); ++i) {
+    eng::GameObject* m = _ListCharactorInScene[i].get();
+    if (!m || !IsAlive(m) || Pos(m).x > 0.4f) continue;
+    gun->Fire(m);
+    Particle(_PrefabParticle_VerySmall, Pos(m), 0.8f);
+    if (!m->GetComponent<HitPointChecker>())
+      if (auto* body = m->GetComponent<eng::Rigidbody2D>())
+        body->AddForceAtPosition({30, 0}, {Pos(m).x - 0.1f, _Pos_ExplosionY});
+    CharactorDamageCommon(m, _GunPower);
+    _GunTimer = 0;
+    return;
   }
 }
 

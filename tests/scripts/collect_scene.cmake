@@ -13,3 +13,5 @@ brainlab_script_test(collect_visit_tall collect_visit.txt 0 --size 600x1300 --pl
 brainlab_script_test(collect_door collect_door.txt 0 --plant collect_door_store.json
   --expect-file 03_door_broken_talk.png --expect-log "Door Destroyed." --expect-log "\"DoorLife\":0,"
   --reject-log "E ")
+brainlab_script_test(collect_gun collect_gun.txt 0 --plant collect_gun_store.json
+  --expect-file 01_gun.png --expect-log "GunPower = 149" --expect-log "Down" --reject-log "E ")
