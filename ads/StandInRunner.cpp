@@ -24,8 +24,14 @@ void StandInRunner::After(float seconds, std::function<void()> action) {
 }
 
 void StandInRunner::OnWorkerThread(const std::function<void()>& action) {
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the answer comes in the call, and its
+  // posts still reach the main thread at the next frame.
+  action();
+#else
   std::thread worker(action);
   worker.join();
+#endif
 }
 
 void StandInRunner::Update() {
