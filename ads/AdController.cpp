@@ -164,10 +164,7 @@ void AdController::OnRewardedAdLoaded(std::shared_ptr<platform::RewardedAd> ad) 
       // An ad that failed to show cannot be shown again: load the next one, or
       // no ad would be offered until the process ends.
       RequestRewardedAd();
-      if (!ResultAction) return;
-      auto action = std::move(ResultAction);
-      ResultAction = nullptr;
-      action(AdsShowResultType::Failed);
+      ReportResult(AdsShowResultType::Failed);
     });
   };
 }
@@ -245,6 +242,13 @@ void AdController::HandleShowResult(ADType type, AdsShowResultType result) {
   }
 }
 
+void AdController::ReportResult(AdsShowResultType result) {
+  if (!ResultAction) return;
+  auto action = std::move(ResultAction);
+  ResultAction = nullptr;
+  action(result);
+}
+
 // --- every frame ------------------------------------------------------------------------------
 
 void AdController::Update() {
@@ -263,11 +267,7 @@ void AdController::Update() {
     WatchingTimer += dt;
     if (WatchingTimer >= WatchingTime) {
       StartRewardWatching = false;
-      if (ResultAction) {
-        auto action = std::move(ResultAction);
-        ResultAction = nullptr;
-        action(AdsShowResultType::Failed);
-      }
+      ReportResult(AdsShowResultType::Failed);
     }
   }
 
@@ -278,11 +278,7 @@ void AdController::Update() {
       eng::Log::Info("Rewarded action invoked.");
       InvokeTrigger = false;
       InvokeWaitTimer = 0;
-      if (ResultAction) {
-        auto action = std::move(ResultAction);
-        ResultAction = nullptr;
-        action(AdsShowResultType::Completed);
-      }
+      ReportResult(AdsShowResultType::Completed);
     }
   }
 }

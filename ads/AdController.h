@@ -75,14 +75,13 @@ class AdController : public eng::Component {
   void OnLoadFailed();
   void DestroyAd();
   void HandleShowResult(ADType type, AdsShowResultType result);
+  // Calls the pending result action once (if any) with `result` and clears it.
+  void ReportResult(AdsShowResultType result);
   void SetupWaitForMainScene(eng::Component* host, bool waited);
   void SetupWaitForConsent(eng::Component* host);
   void InitializeSdk();
 
-  ConsentManager* _MainSceneConsent = nullptr;
   eng::Ref<ConsentManager> _ConsentRef;
-  // Set while a load is on its way, so a second request waits for it.
-  bool _Loading = false;
   // Counts loads, so the answer of a load that was overtaken is dropped.
   int _LoadSerial = 0;
   // Changes with every new instance, so callbacks of a destroyed one are dropped.

@@ -11,6 +11,7 @@
 
 #include "ads/AdController.h"
 #include "ads/AdServices.h"
+#include "ads/tests/AdEventRecorder.h"
 #include "ads/ConsentManager.h"
 #include "engine/Log.h"
 #include "engine/tests/RenderTestScene.h"
@@ -79,13 +80,7 @@ struct FakeConsent : platform::ConsentSdk {
   void ShowPrivacyOptionsForm(ErrorCallback cb) override { cb(std::nullopt); }
 };
 
-struct Receiver : Component, IReceiveADEvent {
-  std::vector<std::string> calls;
-  void StartADVideo(ADType t) override { calls.push_back("Start " + std::string(ToString(t))); }
-  void ShowADCompleted(ADType t) override { calls.push_back("Completed " + std::string(ToString(t))); }
-  void ShowADSkipped(ADType t) override { calls.push_back("Skipped " + std::string(ToString(t))); }
-  void ShowADFailed(ADType t) override { calls.push_back("Failed " + std::string(ToString(t))); }
-};
+using Receiver = AdEventRecorder;
 
 struct AdControllerTest : ::testing::Test, test::SceneFixture {
   std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();

@@ -12,6 +12,7 @@
 #include "ads/AdComponents.h"
 #include "ads/AdController.h"
 #include "ads/AdServices.h"
+#include "ads/tests/AdEventRecorder.h"
 #include "ads/ConsentManager.h"
 #include "ads/StandInConsentSdk.h"
 #include "data/DataController.h"
@@ -29,13 +30,7 @@ using namespace eng;
 
 namespace {
 
-struct Receiver : Component, IReceiveADEvent {
-  std::vector<std::string> calls;
-  void StartADVideo(ADType t) override { calls.push_back("Start " + std::string(ToString(t))); }
-  void ShowADCompleted(ADType t) override { calls.push_back("Completed " + std::string(ToString(t))); }
-  void ShowADSkipped(ADType t) override { calls.push_back("Skipped " + std::string(ToString(t))); }
-  void ShowADFailed(ADType t) override { calls.push_back("Failed " + std::string(ToString(t))); }
-};
+using Receiver = AdEventRecorder;
 
 struct StandInTest : ::testing::Test, test::SceneFixture {
   test::TempDir dir;
